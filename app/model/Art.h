@@ -1,0 +1,110 @@
+// The art tree: one node type for every kind of art object, holding resolved, absolute data.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/model/Geometry.h"
+#include "app/model/Paint.h"
+#include "app/model/Text.h"
+
+namespace lumetra::model {
+
+enum class ArtKind {
+  Unknown = 0,
+  Group = 1,
+  Path = 2,
+  CompoundPath = 3,
+  Placed = 7,
+  Raster = 9,
+  Plugin = 10,
+  Mesh = 11,
+  TextFrame = 12,
+  Symbol = 13,
+  Foreign = 14,
+  LegacyText = 15,
+};
+
+struct Segment {
+  Point anchor;
+  Point in;   // control point before the anchor
+  Point out;  // control point after the anchor
+  bool isCorner = false;
+};
+
+using EffectValue = std::variant<double, std::string, Colour>;
+
+struct LiveEffect {
+  std::string name;
+  std::vector<std::pair<std::string, EffectValue>> parameters;
+};
+
+// Definitions the source document attached to an object that the render service must reproduce
+// when it renders the object to a PNG (filters, masks), as standalone SVG markup.
+struct RenderMarkup {
+  std::string defs;         // elements for <defs>
+  std::string filter;       // value of the filter attribute, e.g. "url(#f1)"
+  std::string mask;         // value of the mask attribute
+  bool operator==(const RenderMarkup&) const = default;
+};
+
+struct Image {
+  // Encoded image file bytes (PNG or JPEG) of raster art; empty for placed art.
+  std::vector<std::uint8_t> encoded;
+  std::string mimeType;  // "image/png" or "image/jpeg"
+  // Placed art: the linked file (absolute path); raster art: the file it was made from, if any.
+  std::string file;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  // Maps image pixel space (x right, y down, origin at the top-left) to artwork coordinates.
+  Matrix matrix;
+};
+
+struct Art {
+  ArtKind kind = ArtKind::Group;
+  std::string name;  // empty: the host reports its default name for the kind
+  bool isHidden = false;
+  bool isLocked = false;
+  // Front to back, as the host lists siblings.
+  std::vector<std::unique_ptr<Art>> children;
+
+  // Path art.
+  std::vector<Segment> segments;
+  bool isClosed = false;
+  bool isGuide = false;
+
+  Style style;
+  double opacity = 1;
+  int blendMode = 0;  // 0 normal
+  std::unique_ptr<Art> opacityMask;
+  std::vector<LiveEffect> effects;  // applied after the object's paint
+  RenderMarkup render;
+
+  // Symbol instance: index into Document::definitions, and definition-to-document transform.
+  int symbol = -1;
+  Matrix symbolTransform;
+
+  // Plug-in art: its result art is children.
+  std::string pluginName;
+  bool isPluginClipping = false;
+
+  // Placed and raster art.
+  Image image;
+
+  // Text frames.
+  TextFrame text;
+
+  // Visual bounds, strokes included; filled in by computeBounds.
+  Rect bounds;
+
+  static std::unique_ptr<Art> make(ArtKind kind) {
+    auto art = std::make_unique<Art>();
+    art->kind = kind;
+    return art;
+  }
+};
+
+}  // namespace lumetra::model

@@ -1,0 +1,163 @@
+// Visual bounds: what an object paints, strokes included, so nothing drawn falls outside the canvas.
+#include <algorithm>
+#include <cmath>
+
+#include "app/model/Document.h"
+
+namespace lumetra::model {
+namespace {
+
+// Includes the extrema of one cubic coordinate polynomial between p0 and p3.
+void includeCubicExtrema(double p0, double p1, double p2, double p3, std::vector<double>& ts) {
+  const double a = -p0 + 3 * p1 - 3 * p2 + p3;
+  const double b = 2 * (p0 - 2 * p1 + p2);
+  const double c = p1 - p0;
+  if (std::abs(a) < 1e-12) {
+    if (std::abs(b) > 1e-12) ts.push_back(-c / b);
+    return;
+  }
+  const double discriminant = b * b - 4 * a * c;
+  if (discriminant < 0) return;
+  const double root = std::sqrt(discriminant);
+  ts.push_back((-b + root) / (2 * a));
+  ts.push_back((-b - root) / (2 * a));
+}
+
+Point cubicAt(Point p0, Point p1, Point p2, Point p3, double t) {
+  const double u = 1 - t;
+  const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+  return {w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y};
+}
+
+Rect pathGeometryBounds(const Art& path) {
+  Rect bounds;
+  const auto& segments = path.segments;
+  const size_t n = segments.size();
+  for (size_t i = 0; i < n; ++i) {
+    bounds.include(segments[i].anchor);
+    if (i + 1 == n && !path.isClosed) break;
+    const Segment& from = segments[i];
+    const Segment& to = segments[(i + 1) % n];
+    std::vector<double> ts;
+    includeCubicExtrema(from.anchor.x, from.out.x, to.in.x, to.anchor.x, ts);
+    includeCubicExtrema(from.anchor.y, from.out.y, to.in.y, to.anchor.y, ts);
+    for (double t : ts) {
+      if (t > 0 && t < 1) bounds.include(cubicAt(from.anchor, from.out, to.in, to.anchor, t));
+    }
+  }
+  return bounds;
+}
+
+double strokeOutset(const Style& style) {
+  if (!style.isStroked || style.stroke.width <= 0) return 0;
+  const double half = style.stroke.width / 2;
+  double outset = half;
+  if (style.stroke.cap == 2) outset = half * std::sqrt(2.0);
+  if (style.stroke.join == 0) outset = std::max(outset, half * std::min(style.stroke.miterLimit, 4.0));
+  return outset;
+}
+
+Rect transformedRect(const Rect& rect, const Matrix& m) {
+  Rect out;
+  if (rect.isEmpty()) return out;
+  for (Point corner : {Point{rect.left, rect.top}, Point{rect.right, rect.top}, Point{rect.left, rect.bottom},
+                       Point{rect.right, rect.bottom}}) {
+    out.include(m.apply(corner));
+  }
+  return out;
+}
+
+Rect imageBounds(const Image& image) {
+  Rect pixels;
+  pixels.include(Point{0, 0});
+  pixels.include(Point{static_cast<double>(image.pixelWidth), static_cast<double>(image.pixelHeight)});
+  return transformedRect(pixels, image.matrix);
+}
+
+Rect textBounds(const TextFrame& frame) {
+  Rect bounds;
+  for (const TextLine& line : frame.lines) {
+    for (const GlyphRun& run : line.runs) {
+      // Without shaping here, an em per character is a safe outer estimate.
+      const double width = run.fontSize * run.horizontalScale * static_cast<double>(run.characters.size());
+      const double height = run.fontSize * run.verticalScale;
+      Rect local;
+      local.include(Point{run.origin.x, run.origin.y - height * 0.3});
+      local.include(Point{run.origin.x + width, run.origin.y + height});
+      bounds.include(transformedRect(transformedRect(local, run.matrix), frame.matrix));
+    }
+  }
+  return bounds;
+}
+
+class BoundsPass {
+ public:
+  explicit BoundsPass(Document& document) : document_(document) {}
+
+  void run() {
+    for (Definition& definition : document_.definitions) visit(*definition.art);
+    for (Layer& layer : document_.layers) visit(*layer.group);
+  }
+
+ private:
+  Rect childrenBounds(Art& art) {
+    Rect bounds;
+    const Art* clip = nullptr;
+    for (auto& child : art.children) {
+      visit(*child);
+      if (child->isHidden) continue;
+      if (child->style.isClip || child->isPluginClipping) clip = child.get();
+      bounds.include(child->bounds);
+    }
+    if (clip != nullptr) {
+      // A clip group shows no more than its clipping path.
+      Rect clipped;
+      clipped.left = std::max(bounds.left, clip->bounds.left);
+      clipped.right = std::min(bounds.right, clip->bounds.right);
+      clipped.top = std::min(bounds.top, clip->bounds.top);
+      clipped.bottom = std::max(bounds.bottom, clip->bounds.bottom);
+      return clipped.isEmpty() ? Rect{} : clipped;
+    }
+    return bounds;
+  }
+
+  void visit(Art& art) {
+    if (art.opacityMask) visit(*art.opacityMask);
+    Rect bounds;
+    switch (art.kind) {
+      case ArtKind::Path:
+        bounds = pathGeometryBounds(art);
+        if (!art.style.isClip) bounds.inflate(strokeOutset(art.style));
+        break;
+      case ArtKind::CompoundPath: {
+        bounds = childrenBounds(art);
+        bounds.inflate(strokeOutset(art.style));
+        break;
+      }
+      case ArtKind::Symbol:
+        if (art.symbol >= 0 && art.symbol < static_cast<int>(document_.definitions.size())) {
+          bounds = transformedRect(document_.definitions[art.symbol].art->bounds, art.symbolTransform);
+        }
+        break;
+      case ArtKind::Placed:
+      case ArtKind::Raster:
+        bounds = imageBounds(art.image);
+        break;
+      case ArtKind::TextFrame:
+        bounds = textBounds(art.text);
+        break;
+      default:
+        bounds = childrenBounds(art);
+        break;
+    }
+    art.bounds = bounds;
+  }
+
+  Document& document_;
+};
+
+}  // namespace
+
+void computeBounds(Document& document) { BoundsPass(document).run(); }
+
+}  // namespace lumetra::model

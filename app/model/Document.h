@@ -1,0 +1,38 @@
+// The in-memory document that importers fill and the host suites answer from.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/model/Art.h"
+
+namespace lumetra::model {
+
+struct Layer {
+  std::string title;
+  bool isVisible = true;
+  // The layer's own art group.
+  std::unique_ptr<Art> group = Art::make(ArtKind::Group);
+};
+
+// A pattern or symbol definition; its art is a group.
+struct Definition {
+  std::string name;
+  bool isSymbol = false;
+  std::unique_ptr<Art> art = Art::make(ArtKind::Group);
+};
+
+struct Document {
+  // Top layer first, as the host lists them.
+  std::vector<Layer> layers;
+  std::vector<Definition> definitions;
+  std::vector<Gradient> gradients;
+  std::vector<CustomColour> customColours;
+  // The folder relative file names of placed images resolve against.
+  std::string sourceFolder;
+};
+
+// Visual bounds of every art object and definition, children before parents.
+void computeBounds(Document& document);
+
+}  // namespace lumetra::model

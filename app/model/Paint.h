@@ -1,0 +1,85 @@
+// Colours and paint as the model stores them. Shared definitions (gradients, patterns, custom
+// colours) are referred to by their index in the Document's lists.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/model/Geometry.h"
+
+namespace lumetra::model {
+
+struct Colour {
+  enum class Kind { Gray, Process, Pattern, Custom, Gradient, Rgb, None };
+  Kind kind = Kind::None;
+  // Gray: [0] (0 white .. 1 black); Process: cyan, magenta, yellow, black; Rgb: red, green, blue; all 0..1.
+  double values[4] = {0, 0, 0, 0};
+
+  // Custom colour: index into Document::customColours, with a tint.
+  int customColour = -1;
+  double tint = 1;
+
+  // Gradient paint: index into Document::gradients and where it lies on the art.
+  int gradient = -1;
+  Point gradientOrigin;
+  double gradientAngle = 0;   // degrees
+  double gradientLength = 0;  // artwork units
+  Matrix gradientMatrix;
+  double highlightAngle = 0;   // degrees
+  double highlightLength = 0;  // fraction of the length
+
+  // Pattern paint: index into Document::definitions.
+  int pattern = -1;
+  Matrix patternTransform;
+
+  static Colour rgb(double r, double g, double b) {
+    Colour c;
+    c.kind = Kind::Rgb;
+    c.values[0] = r;
+    c.values[1] = g;
+    c.values[2] = b;
+    return c;
+  }
+  static Colour none() { return {}; }
+};
+
+struct CustomColour {
+  enum class Kind { Process, Rgb };
+  std::string name;
+  Kind kind = Kind::Rgb;
+  double values[4] = {0, 0, 0, 0};
+};
+
+struct GradientStop {
+  double rampPoint = 0;  // percent 0..100
+  double midPoint = 50;  // percent, 50 is the middle
+  Colour colour;
+  double opacity = 1;
+};
+
+struct Gradient {
+  enum Type { Linear = 0, Radial = 1 };
+  std::string name;
+  int type = Linear;
+  std::vector<GradientStop> stops;
+};
+
+struct Stroke {
+  Colour colour;
+  double width = 1;
+  std::vector<double> dashes;
+  double dashOffset = 0;
+  int cap = 0;   // 0 butt, 1 round, 2 square
+  int join = 0;  // 0 miter, 1 round, 2 bevel
+  double miterLimit = 4;
+};
+
+struct Style {
+  bool isFilled = false;
+  bool isStroked = false;
+  Colour fill;
+  Stroke stroke;
+  bool isClip = false;
+  bool isEvenOdd = false;
+};
+
+}  // namespace lumetra::model

@@ -1,0 +1,65 @@
+// Suites the plug-in shell talks to: its own registration, menus, alerts and file formats.
+#pragma once
+#include "host/AITypes.h"
+#include "host/UnicodeString.h"
+
+constexpr const char* kSPAccessSuite = "SP Access Suite";
+constexpr const char* kSPPluginsSuite = "SP Plug-ins Suite";
+constexpr const char* kAINotifierSuite = "AI Notifier Suite";
+constexpr const char* kAIContextSuite = "AI Context Suite";
+constexpr const char* kAIUserSuite = "AI User Suite";
+constexpr const char* kAIFoldersSuite = "AI Folders Suite";
+constexpr const char* kAIMenuSuite = "AI Menu Suite";
+constexpr const char* kAIFileFormatSuite = "AI File Format Suite";
+
+struct SPAccessSuite {
+  // Keeps the plug-in library loaded for as long as the host runs.
+  AIErr (*AcquirePlugin)(SPPluginRef plugin);
+};
+
+struct SPPluginsSuite {
+  AIErr (*SetPluginName)(SPPluginRef plugin, const char* name);
+};
+
+struct AINotifierSuite {
+  AIErr (*AddNotifier)(SPPluginRef plugin, const char* name, const char* type, AINotifierHandle* notifier);
+};
+
+struct AIUserSuite {
+  AIErr (*MessageAlert)(const ai::UnicodeString& text);
+  // What a host without a keyboard API reports as "Shift held at the start of the export".
+  AIErr (*IsShiftKeyDown)(AIBoolean* isDown);
+  // False when pages must not be shown (no graphical session, or the user asked not to).
+  AIErr (*MayOpenDocuments)(AIBoolean* mayOpen);
+};
+
+constexpr const char* kAboutMenuGroup = "About";
+
+struct AIMenuSuite {
+  AIErr (*AddMenuItem)(SPPluginRef plugin, const char* itemName, const char* groupName,
+                       const ai::UnicodeString& text, AIMenuItemHandle* item);
+  // kNotFoundErr when no group of that name exists.
+  AIErr (*GetMenuGroup)(const char* groupName, AIMenuGroup* group);
+  AIErr (*AddMenuGroupAsSubMenu)(const char* groupName, AIMenuItemHandle parentItem, AIMenuGroup* group);
+};
+
+struct PlatformAddFileFormatData {
+  int32_t type = 0;
+  unsigned char title[256] = {};  // length-prefixed text
+  int32_t titleOrder = 0;
+  const char* extension = nullptr;
+};
+
+struct AIFileFormatSuite {
+  AIErr (*AddFileFormat)(SPPluginRef plugin, const char* name, const PlatformAddFileFormatData* data,
+                         int32_t options, AIFileFormatHandle* fileFormat);
+};
+
+extern const SPAccessSuite* sSPAccess;
+extern const SPPluginsSuite* sSPPlugins;
+extern const AINotifierSuite* sAINotifier;
+extern const void* sAIContext;
+extern const AIUserSuite* sAIUser;
+extern const void* sAIFolders;
+extern const AIMenuSuite* sAIMenu;
+extern const AIFileFormatSuite* sAIFileFormat;

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages and the browser-test npm packages the project builds and tests with.
+# Safe to run again: apt skips what is present, npm ci restores the pinned tree.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+packages=(
+  build-essential cmake pkg-config ninja-build
+  libpugixml-dev librsvg2-dev libcairo2-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev
+  liblcms2-dev icc-profiles-free nlohmann-json3-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core fonts-liberation2
+  chromium nodejs libxml2-utils
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if ! command -v npm >/dev/null 2>&1; then
+  sudo_cmd=""; [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends npm
+fi
+if [ -f "$here/tests/browser/package.json" ]; then
+  (cd "$here/tests/browser" && if [ -f package-lock.json ]; then npm ci --no-audit --no-fund --silent; else npm install --no-audit --no-fund --silent; fi)
+fi
