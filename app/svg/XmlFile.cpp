@@ -1,0 +1,118 @@
+#include "app/svg/XmlFile.h"
+
+#include "app/svg/ImportError.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace lumetra::svg {
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path, const XmlLimits& limits) {
+    const SourceLocation where{path.string()};
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) throw ImportError(where, "cannot read the file: " + error.message());
+    if (size > limits.maxFileBytes)
+        throw ImportError(where, "the file is larger than " +
+                                     std::to_string(limits.maxFileBytes >> 20) + " MB");
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) throw ImportError(where, "cannot open the file");
+    std::string text(static_cast<std::size_t>(size), '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    return text;
+}
+
+} // namespace
+
+std::string_view localName(pugi::xml_node node) {
+    std::string_view name = node.name();
+    if (name.starts_with("svg:")) name.remove_prefix(4);
+    return name;
+}
+
+std::unique_ptr<XmlFile> XmlFile::load(const std::filesystem::path& path, Diagnostics& diagnostics,
+                                       const XmlLimits& limits) {
+    return parse(readFile(path, limits), path, diagnostics, limits);
+}
+
+std::unique_ptr<XmlFile> XmlFile::parse(std::string text, const std::filesystem::path& path,
+                                        Diagnostics& diagnostics, const XmlLimits& limits) {
+    std::unique_ptr<XmlFile> file(new XmlFile);
+    file->path_ = path;
+    file->text_ = std::move(text);
+    file->lineStarts_.push_back(0);
+    for (std::size_t i = 0; i < file->text_.size(); ++i)
+        if (file->text_[i] == '\n') file->lineStarts_.push_back(i + 1);
+
+    if (file->text_.size() >= 2 && static_cast<unsigned char>(file->text_[0]) == 0x1f &&
+        static_cast<unsigned char>(file->text_[1]) == 0x8b)
+        throw ImportError({path.string()}, "the file is gzip-compressed (svgz); decompress it first");
+
+    // The DOCTYPE is kept as a node (so its entity declarations can be reported)
+    // but never interpreted: pugixml has no DTD processing at all.
+    const unsigned options = pugi::parse_default | pugi::parse_doctype;
+    const auto result = file->document_.load_buffer(file->text_.data(), file->text_.size(), options);
+    if (!result) throw ImportError(file->locateOffset(result.offset), result.description());
+    file->checkStructure(limits, diagnostics);
+    return file;
+}
+
+void XmlFile::checkStructure(const XmlLimits& limits, Diagnostics& diagnostics) const {
+    const pugi::xml_node top = root();
+    if (!top || localName(top) != "svg")
+        throw ImportError(top ? locate(top) : SourceLocation{path_.string()},
+                          "the document element is not <svg>");
+    for (pugi::xml_node node = document_.first_child(); node; node = node.next_sibling())
+        if (node.type() == pugi::node_doctype &&
+            std::string_view(node.value()).find("<!ENTITY") != std::string_view::npos)
+            diagnostics.warn(locate(node), "entity declarations in the DOCTYPE are ignored");
+
+    // Iterative walk: the limits must hold before any recursive pass sees the tree.
+    std::size_t elements = 0;
+    std::vector<pugi::xml_node> stack{top};
+    std::vector<std::size_t> depths{1};
+    while (!stack.empty()) {
+        const pugi::xml_node node = stack.back();
+        const std::size_t depth = depths.back();
+        stack.pop_back();
+        depths.pop_back();
+        if (++elements > limits.maxElements)
+            throw ImportError(locate(node), "more than " + std::to_string(limits.maxElements) +
+                                                " elements");
+        if (depth > limits.maxDepth)
+            throw ImportError(locate(node), "elements nested deeper than " +
+                                                std::to_string(limits.maxDepth) + " levels");
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+            if (child.type() == pugi::node_element) {
+                stack.push_back(child);
+                depths.push_back(depth + 1);
+            }
+    }
+}
+
+SourceLocation XmlFile::locate(pugi::xml_node node) const {
+    // pugixml points at the element's name; people look for its '<'.
+    const std::ptrdiff_t offset = node.offset_debug();
+    return locateOffset(node.type() == pugi::node_element && offset > 0 ? offset - 1 : offset);
+}
+
+SourceLocation XmlFile::locateOffset(std::ptrdiff_t offset) const {
+    SourceLocation location{path_.string()};
+    if (offset < 0 || static_cast<std::size_t>(offset) > text_.size()) return location;
+    const auto position = static_cast<std::size_t>(offset);
+    const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
+    const std::size_t lineStart = *(next - 1);
+    location.line = int(next - lineStarts_.begin());
+    // Columns count characters: UTF-8 continuation bytes do not start one.
+    int column = 1;
+    for (std::size_t i = lineStart; i < position; ++i)
+        if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column;
+    location.column = column;
+    return location;
+}
+
+} // namespace lumetra::svg
