@@ -1,5 +1,6 @@
 // The art tree: one node type for every kind of art object, holding resolved, absolute data.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -97,8 +98,10 @@ struct Art {
   // Text frames.
   TextFrame text;
 
-  // Visual bounds, strokes included; filled in by computeBounds.
+  // Filled in by computeBounds: visual bounds (strokes included) and the place in the tree.
   Rect bounds;
+  Art* parent = nullptr;
+  size_t indexInParent = 0;
 
   static std::unique_ptr<Art> make(ArtKind kind) {
     auto art = std::make_unique<Art>();

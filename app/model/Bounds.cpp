@@ -103,7 +103,10 @@ class BoundsPass {
   Rect childrenBounds(Art& art) {
     Rect bounds;
     const Art* clip = nullptr;
-    for (auto& child : art.children) {
+    for (size_t i = 0; i < art.children.size(); ++i) {
+      auto& child = art.children[i];
+      child->parent = &art;
+      child->indexInParent = i;
       visit(*child);
       if (child->isHidden) continue;
       if (child->style.isClip || child->isPluginClipping) clip = child.get();

@@ -32,7 +32,8 @@ struct Document {
   std::string sourceFolder;
 };
 
-// Visual bounds of every art object and definition, children before parents.
+// Visual bounds of every art object and definition, children before parents, and each object's
+// parent and position among its siblings.
 void computeBounds(Document& document);
 
 }  // namespace lumetra::model

@@ -61,5 +61,4 @@ extern const AINotifierSuite* sAINotifier;
 extern const void* sAIContext;
 extern const AIUserSuite* sAIUser;
 extern const void* sAIFolders;
-extern const AIMenuSuite* sAIMenu;
 extern const AIFileFormatSuite* sAIFileFormat;

@@ -1,0 +1,13 @@
+// Registration of each family of host suites.
+#pragma once
+#include "app/suites/SuiteRegistry.h"
+
+namespace lumetra::host {
+
+void registerPluginSuites(SuiteRegistry& registry);
+void registerFilePathSuite(SuiteRegistry& registry);
+void registerDocumentSuites(SuiteRegistry& registry);
+void registerStyleSuites(SuiteRegistry& registry);
+void registerDefinitionSuites(SuiteRegistry& registry);
+
+}  // namespace lumetra::host

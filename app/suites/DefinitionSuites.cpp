@@ -1,0 +1,64 @@
+// Symbols, patterns and plug-in art over the model's shared definitions.
+#include "app/suites/AllSuites.h"
+#include "app/suites/Handles.h"
+#include "app/suites/HostContext.h"
+#include "host/ResultCodes.h"
+#include "host/suites/DefinitionSuites.h"
+
+namespace lumetra::host {
+namespace {
+
+const AISymbolSuite symbolSuite{
+    [](AIArtHandle handle, AIPatternHandle* symbol) -> AIErr {
+      const model::Art* art = toArt(handle);
+      auto& definitions = hostContext().document->definitions;
+      if (art->symbol < 0 || art->symbol >= static_cast<int>(definitions.size())) {
+        *symbol = nullptr;
+        return kNotFoundErr;
+      }
+      *symbol = toPatternHandle(&definitions[static_cast<size_t>(art->symbol)]);
+      return kNoErr;
+    },
+    [](AIArtHandle handle, AIRealMatrix* transform) -> AIErr {
+      const model::Matrix& m = toArt(handle)->symbolTransform;
+      *transform = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+      return kNoErr;
+    },
+};
+
+const AIPatternSuite patternSuite{
+    [](AIPatternHandle pattern, AIArtHandle* art) -> AIErr {
+      *art = toHandle(toDefinition(pattern)->art.get());
+      return kNoErr;
+    },
+    [](AIPatternHandle pattern, ai::UnicodeString& name) -> AIErr {
+      name.assign(toDefinition(pattern)->name);
+      return kNoErr;
+    },
+};
+
+const AIPluginGroupSuite pluginGroupSuite{
+    [](AIArtHandle art, ai::UnicodeString& pluginName) -> AIErr {
+      pluginName.assign(toArt(art)->pluginName);
+      return kNoErr;
+    },
+    // The model keeps a plug-in art's result as its children, so the art is its own result group.
+    [](AIArtHandle art, AIArtHandle* resultGroup) -> AIErr {
+      *resultGroup = art;
+      return kNoErr;
+    },
+    [](AIArtHandle art, AIBoolean* isClipping) -> AIErr {
+      *isClipping = toArt(art)->isPluginClipping;
+      return kNoErr;
+    },
+};
+
+}  // namespace
+
+void registerDefinitionSuites(SuiteRegistry& registry) {
+  registry.add(kAISymbolSuite, 7, &symbolSuite);
+  registry.add(kAIPatternSuite, 10, &patternSuite);
+  registry.add(kAIPluginGroupSuite, 6, &pluginGroupSuite);
+}
+
+}  // namespace lumetra::host

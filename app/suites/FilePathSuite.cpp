@@ -1,0 +1,60 @@
+// File paths: folder and name parts, existence, and file: URLs.
+#include <filesystem>
+
+#include "app/suites/AllSuites.h"
+#include "host/ResultCodes.h"
+#include "host/suites/FilePathSuite.h"
+
+namespace lumetra::host {
+namespace {
+namespace fs = std::filesystem;
+
+bool isUnreserved(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~' || c == '/';
+}
+
+const AIFilePathSuite filePathSuite{
+    [](const ai::UnicodeString& path, ai::UnicodeString& directory) -> AIErr {
+      fs::path parent = fs::path(path.as_UTF8()).parent_path();
+      std::string text = parent.empty() ? std::string(".") : parent.string();
+      if (!text.ends_with('/')) text += '/';
+      directory.assign(text);
+      return kNoErr;
+    },
+    [](const ai::UnicodeString& path, ai::UnicodeString& name) -> AIErr {
+      name.assign(fs::path(path.as_UTF8()).stem().string());
+      return kNoErr;
+    },
+    [](const ai::UnicodeString& path, AIBoolean* exists) -> AIErr {
+      std::error_code error;
+      *exists = fs::exists(fs::path(path.as_UTF8()), error);
+      return kNoErr;
+    },
+    [](const ai::UnicodeString& path, ai::UnicodeString& url) -> AIErr {
+      std::error_code error;
+      fs::path absolute = fs::absolute(fs::path(path.as_UTF8()), error);
+      if (error) absolute = fs::path(path.as_UTF8());
+      std::string text = "file://";
+      static constexpr char hex[] = "0123456789ABCDEF";
+      for (unsigned char c : absolute.lexically_normal().string()) {
+        if (isUnreserved(c)) {
+          text += static_cast<char>(c);
+        } else {
+          text += '%';
+          text += hex[c >> 4];
+          text += hex[c & 15];
+        }
+      }
+      url.assign(text);
+      return kNoErr;
+    },
+};
+
+}  // namespace
+
+void registerFilePathSuite(SuiteRegistry& registry) {
+  registry.add(kAIFilePathSuite, kAIFilePathSuiteVersion, &filePathSuite);
+}
+
+}  // namespace lumetra::host

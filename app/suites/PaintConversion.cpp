@@ -1,0 +1,87 @@
+#include "app/suites/PaintConversion.h"
+
+#include <algorithm>
+
+#include "app/suites/Handles.h"
+
+namespace lumetra::host {
+namespace {
+
+AIRealMatrix toHost(const model::Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+template <typename T>
+const T* at(const std::vector<T>& list, int index) {
+  return (index >= 0 && index < static_cast<int>(list.size())) ? &list[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+AIColor toHostColour(const model::Document& document, const model::Colour& colour) {
+  using Kind = model::Colour::Kind;
+  AIColor host;
+  const double* v = colour.values;
+  switch (colour.kind) {
+    case Kind::Gray:
+      host.kind = kGrayColor;
+      host.c.g.gray = v[0];
+      break;
+    case Kind::Process:
+      host.kind = kFourColor;
+      host.c.f = {v[0], v[1], v[2], v[3]};
+      break;
+    case Kind::Rgb:
+      host.kind = kThreeColor;
+      host.c.rgb = {v[0], v[1], v[2]};
+      break;
+    case Kind::Custom:
+      if (const auto* custom = at(document.customColours, colour.customColour)) {
+        host.kind = kCustomColor;
+        host.c.c = {toCustomColourHandle(custom), colour.tint};
+      }
+      break;
+    case Kind::Gradient:
+      if (const auto* gradient = at(document.gradients, colour.gradient)) {
+        host.kind = kGradient;
+        AIGradientStyle& b = host.c.b;
+        b.gradient = toGradientHandle(gradient);
+        b.gradientOrigin = {colour.gradientOrigin.x, colour.gradientOrigin.y};
+        b.gradientAngle = colour.gradientAngle;
+        b.gradientLength = colour.gradientLength;
+        b.matrix = toHost(colour.gradientMatrix);
+        b.hiliteAngle = colour.highlightAngle;
+        b.hiliteLength = colour.highlightLength;
+      }
+      break;
+    case Kind::Pattern:
+      if (const auto* definition = at(document.definitions, colour.pattern)) {
+        host.kind = kPattern;
+        host.c.p.pattern = toPatternHandle(definition);
+        host.c.p.transform = toHost(colour.patternTransform);
+      }
+      break;
+    case Kind::None:
+      break;
+  }
+  return host;
+}
+
+AIPathStyle toHostPathStyle(const model::Document& document, const model::Style& style) {
+  AIPathStyle host;
+  host.fillPaint = style.isFilled;
+  host.strokePaint = style.isStroked;
+  host.fill.color = toHostColour(document, style.fill);
+  host.stroke.color = toHostColour(document, style.stroke.colour);
+  host.stroke.width = style.stroke.width;
+  host.stroke.cap = static_cast<AILineCap>(style.stroke.cap);
+  host.stroke.join = static_cast<AILineJoin>(style.stroke.join);
+  host.stroke.miterLimit = style.stroke.miterLimit;
+  host.stroke.dash.offset = style.stroke.dashOffset;
+  const size_t dashes = std::min<size_t>(style.stroke.dashes.size(), std::size(host.stroke.dash.array));
+  host.stroke.dash.length = static_cast<int32_t>(dashes);
+  std::copy_n(style.stroke.dashes.begin(), dashes, host.stroke.dash.array);
+  host.clip = style.isClip;
+  host.evenodd = style.isEvenOdd;
+  return host;
+}
+
+}  // namespace lumetra::host

@@ -1,0 +1,78 @@
+// One canvas element of the page with the context variable that draws on it, and a mirror of
+// that context's drawing state so only changed properties are written.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/AITypes.h"
+#include "host/suites/PathStyleSuite.h"
+
+namespace CanvasExport {
+
+struct DocumentResources;
+
+struct State {
+  double globalAlpha = 1.0;
+  std::string fillStyle = "\"rgb(0, 0, 0)\"";
+  std::string strokeStyle = "\"rgb(0, 0, 0)\"";
+  double lineWidth = 1.0;
+  int lineCap = 0;
+  int lineJoin = 0;
+  double miterLimit = 10.0;
+  double fontSize = 10.0;
+  std::string fontName = "sans-serif";
+  std::string fontStyleName = "Regular";
+  bool isProcessingSymbol = false;
+  AIRealMatrix internalTransform;
+};
+
+class Canvas {
+ public:
+  static constexpr size_t maxBreadcrumb = 256;
+
+  Canvas(std::string id, DocumentResources* owner);
+
+  State& currentState() { return states_.back(); }
+  const State& currentState() const { return states_.back(); }
+  int stateDepth() const { return static_cast<int>(states_.size()); }
+  // Writes one save or restore per level between the current depth and n.
+  void setStateDepth(int n);
+
+  // Reports whether an entry was added; the caller pops once per added entry.
+  bool pushBreadcrumb(const std::string& name, int depth);
+  void popBreadcrumb();
+
+  void transformPoint(AIRealPoint& point) const;
+  void transformPointWith(AIRealPoint& point, const AIRealMatrix& matrix) const;
+  void transformRect(AIRealRect& rect) const;
+
+  void writeElement() const;
+
+  DocumentResources& resources() const { return *owner_; }
+
+  std::string id;
+  double width = 0.0;
+  double height = 0.0;
+  bool isHidden = false;
+  std::string contextName;
+  AIPathStyle pendingPathStyle;
+  bool hasPendingPathStyle = false;
+  std::vector<std::string> breadcrumb;
+
+ private:
+  std::vector<State> states_;
+  DocumentResources* owner_;
+};
+
+class CanvasCollection {
+ public:
+  Canvas& add(const std::string& id, const std::string& contextName, DocumentResources* owner);
+  void writeElements() const;
+  size_t size() const { return canvases_.size(); }
+
+ private:
+  std::vector<std::unique_ptr<Canvas>> canvases_;
+};
+
+}  // namespace CanvasExport

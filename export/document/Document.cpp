@@ -1,0 +1,19 @@
+#include "export/document/Document.h"
+
+#include "export/document/TextUtilities.h"
+#include "host/FilePath.h"
+
+namespace CanvasExport {
+
+Document::Document(const std::string& path) : documentBounds(emptyBounds()) {
+  parsePagePath(path);
+  mainCanvas = &canvases.add("canvas", "ctx", resources.get());
+}
+
+void Document::parsePagePath(const std::string& path) {
+  const ai::FilePath filePath{ai::UnicodeString(path)};
+  resources->folder = filePath.GetDirectory().as_Platform();
+  title = filePath.GetFileNameNoExt().as_Platform();
+}
+
+}  // namespace CanvasExport

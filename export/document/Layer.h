@@ -1,0 +1,56 @@
+// The visible top-level layers in painting order, what their art needs, and the pattern and
+// symbol definitions that art refers to.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/AITypes.h"
+
+namespace CanvasExport {
+
+struct Layer {
+  std::string name;
+  AILayerHandle hostLayer = nullptr;
+  AIArtHandle firstArt = nullptr;
+  AIRealRect layerBounds;
+  bool usesGradient = false;
+  bool usesPattern = false;
+  bool usesAlpha = false;
+  bool crop = false;
+
+  Layer();
+};
+
+// Bottom layer first.
+using LayerCollection = std::vector<std::unique_ptr<Layer>>;
+
+Layer& addLayer(LayerCollection& layers, AILayerHandle hostLayer);
+
+struct PatternEntry {
+  std::string name;
+  AIPatternHandle pattern = nullptr;
+  int number = -1;
+  bool isSymbol = false;
+  bool usesGradient = false;
+  bool usesPattern = false;
+  bool usesAlpha = false;
+};
+
+class PatternCollection {
+ public:
+  // True when the reference was new and an entry was appended.
+  bool add(AIPatternHandle reference, bool isSymbol);
+  PatternEntry* find(AIPatternHandle reference);
+  bool hasPatterns() const { return hasPatterns_; }
+  bool hasSymbols() const { return hasSymbols_; }
+  const std::vector<std::unique_ptr<PatternEntry>>& entries() const { return entries_; }
+
+ private:
+  std::vector<std::unique_ptr<PatternEntry>> entries_;
+  bool hasPatterns_ = false;
+  bool hasSymbols_ = false;
+  int patternCount_ = 0;
+};
+
+}  // namespace CanvasExport
