@@ -7,6 +7,7 @@
 #include "host/suites/DocumentSuites.h"
 #include "host/suites/PathStyleSuite.h"
 #include "host/suites/PluginSuites.h"
+#include "host/suites/RealBezierSuite.h"
 
 const AIFileFormatSuite* sAIFileFormat = nullptr;
 const AILayerSuite* sAILayer = nullptr;
@@ -18,6 +19,7 @@ const AIBlendStyleSuite* sAIBlendStyle = nullptr;
 const AISymbolSuite* sAISymbol = nullptr;
 const AIPatternSuite* sAIPattern = nullptr;
 const AIPluginGroupSuite* sAIPluginGroup = nullptr;
+const AIRealBezierSuite* sAIRealBezier = nullptr;
 
 namespace {
 // On macOS the host numbers its "AI" suites 1000 higher.
@@ -72,7 +74,7 @@ std::span<const ImportSuite> pluginImportSuites() {
       {"AI Dictionary Iterator Suite", aiVersion(3), &heldSuites[21]},
       {"AI Entry Suite", aiVersion(7), &heldSuites[22]},
       {"AI Image Optimization Suite", aiVersion(7), &heldSuites[23]},
-      {"AI Real Bezier Suite", aiVersion(4), &heldSuites[24]},
+      {"AI Real Bezier Suite", aiVersion(4), slot(&sAIRealBezier)},
       {"ATE ApplicationPaint Suite", 1, &heldSuites[25]},
       {"ATE CompFont Suite", 1, &heldSuites[26]},
       {"ATE CompFontClass Suite", 1, &heldSuites[27]},

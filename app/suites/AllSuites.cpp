@@ -149,6 +149,7 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerDocumentSuites(registry);
   registerStyleSuites(registry);
   registerDefinitionSuites(registry);
+  registerRealBezierSuite(registry);
 }
 
 }  // namespace lumetra::host

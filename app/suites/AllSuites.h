@@ -9,5 +9,6 @@ void registerFilePathSuite(SuiteRegistry& registry);
 void registerDocumentSuites(SuiteRegistry& registry);
 void registerStyleSuites(SuiteRegistry& registry);
 void registerDefinitionSuites(SuiteRegistry& registry);
+void registerRealBezierSuite(SuiteRegistry& registry);
 
 }  // namespace lumetra::host

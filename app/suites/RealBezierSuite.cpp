@@ -1,10 +1,11 @@
-#include "app/suites/RealBezierSuite.h"
-
+// The host's "AI Real Bezier Suite", answered by the application's own curve measurement.
 #include "app/geometry/ArcLength.h"
 #include "app/geometry/ParameterAtLength.h"
+#include "app/suites/AllSuites.h"
 #include "host/ResultCodes.h"
+#include "host/suites/RealBezierSuite.h"
 
-namespace lumetra::suites {
+namespace lumetra::host {
 namespace {
 
 geometry::Cubic cubicOf(const AIRealBezier& bezier) {
@@ -33,11 +34,12 @@ AIErr tAtLength(const AIRealBezier* bezier, AIReal length, AIReal totalLength, A
   return kNoErr;
 }
 
+constexpr AIRealBezierSuite realBezierSuite{setBezier, length, tAtLength};
+
 }  // namespace
 
-const AIRealBezierSuite& realBezierSuite() {
-  static const AIRealBezierSuite suite{setBezier, length, tAtLength};
-  return suite;
+void registerRealBezierSuite(SuiteRegistry& registry) {
+  registry.add(kAIRealBezierSuite, kAIRealBezierSuiteVersion, &realBezierSuite);
 }
 
-}  // namespace lumetra::suites
+}  // namespace lumetra::host

@@ -8,7 +8,8 @@
 
 #include "app/geometry/ArcLength.h"
 #include "app/geometry/ParameterAtLength.h"
-#include "app/suites/RealBezierSuite.h"
+#include "app/suites/AllSuites.h"
+#include "host/suites/RealBezierSuite.h"
 #include "host/ResultCodes.h"
 
 namespace lumetra::geometry {
@@ -104,7 +105,11 @@ TEST(CubicParameterAtLength, ClampsAtTheEnds) {
 }
 
 TEST(RealBezierSuite, MeasuresThroughTheSuiteAndRefusesUnusableTolerances) {
-  const AIRealBezierSuite& suite = suites::realBezierSuite();
+  host::SuiteRegistry registry;
+  host::registerRealBezierSuite(registry);
+  const void* acquired = nullptr;
+  ASSERT_EQ(registry.acquire(kAIRealBezierSuite, kAIRealBezierSuiteVersion, &acquired), kNoErr);
+  const auto& suite = *static_cast<const AIRealBezierSuite*>(acquired);
   const AIRealPoint p0{0, 0}, p1{0, 0}, p2{100, 0}, p3{100, 0};
   AIRealBezier bezier;
   ASSERT_EQ(suite.SetBezier(&bezier, &p0, &p1, &p2, &p3), kNoErr);
@@ -117,6 +122,7 @@ TEST(RealBezierSuite, MeasuresThroughTheSuiteAndRefusesUnusableTolerances) {
   EXPECT_EQ(suite.Length(&bezier, 0, &length), kBadParameterErr);
   EXPECT_EQ(suite.TAtLength(&bezier, 50, length, -1, &t), kBadParameterErr);
   EXPECT_EQ(suite.SetBezier(nullptr, &p0, &p1, &p2, &p3), kBadParameterErr);
+  registry.release(kAIRealBezierSuite, kAIRealBezierSuiteVersion);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "export/animation/SupportScript.h"
+#include "export/document/Document.h"
+
+namespace CanvasExport {
+
+void writeSupportScriptHeader(std::ostream& out) {
+  out << "// LumetraAnimation.js Version " << versionText << "\n// Animation support for the Lumetra Export Plug-In"
+      << "\n// By Corvantis (https://www.corvantis.example)";
+}
+
+}  // namespace CanvasExport
