@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/Plugin.h"
+#include "host/ResultCodes.h"
 
 class LumetraPlugin : public Plugin {
  public:

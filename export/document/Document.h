@@ -7,6 +7,7 @@
 #include "export/art/ImageCollection.h"
 #include "export/document/Canvas.h"
 #include "export/document/Layer.h"
+#include "export/document/LayerNames.h"
 
 namespace CanvasExport {
 
@@ -42,9 +43,22 @@ class Document {
   void writeSupportScript();
 };
 
+// How the exporter read one layer's name, for the command line's layer listing.
+struct LayerExplanation {
+  struct Option {
+    LayerOption option;
+    std::string report;  // the parser's debug lines; empty for a key it does not know
+  };
+  const Layer* layer = nullptr;
+  SplitLayerName name;
+  std::vector<Option> options;
+  const Function* function = nullptr;
+};
+using LayerExplanations = std::vector<LayerExplanation>;
+
 // Layer reading and the layer-name language.
 void scanLayers(Document& document);
-void buildFunctions(Document& document);
+void buildFunctions(Document& document, LayerExplanations* explanations = nullptr);
 void computeDocumentBounds(Document& document);
 
 // Debug-mode sections of the page.

@@ -215,11 +215,14 @@ void Document::writeSymbolFunctions() {
 }
 
 void Document::writeSupportScript() {
-  const std::string path = resources->folder + "LumetraAnimation.js";
+  const std::string path = resources->folder + supportScriptFileName;
   if (fileExists(path)) return;
   std::ofstream script(path);
   if (!script) return;
-  writeSupportScriptText(script);
+  writeSupportScriptHeader(script);
+  writeSupportScriptClock(script);
+  writeSupportScriptPath(script);
+  writeSupportScriptTimingFunctions(script);
 }
 
 }  // namespace CanvasExport

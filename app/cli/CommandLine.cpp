@@ -1,0 +1,100 @@
+// The command line: `lumetra export|layers|dump INPUT`, --help, --version.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+#include "app/cli/Commands.h"
+
+namespace lumetra::cli {
+namespace {
+
+size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// "did you mean --no-open?" for an argument close to a known flag or command.
+std::string suggestion(const std::string& unknown, const std::vector<std::string>& known) {
+  std::string best;
+  size_t bestDistance = 3;
+  for (const std::string& candidate : known) {
+    const size_t distance = editDistance(unknown, candidate);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = candidate;
+    }
+  }
+  return best.empty() ? std::string() : " (did you mean '" + best + "'?)";
+}
+
+const std::vector<std::string> knownWords = {"export", "layers", "dump", "--output", "--debug",
+                                             "--no-open", "--plugin", "--help", "--version"};
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  CLI::App app{"Lumetra: exports vector artwork as an animated HTML5 canvas page.", "lumetra"};
+  app.set_version_flag("--version", std::string("lumetra ") + LUMETRA_VERSION);
+  app.require_subcommand(1);
+
+  ExportRequest request;
+  std::string output;
+  std::string plugin;
+  auto* exportCommand = app.add_subcommand("export", "Export a document (.svg or .json) as an HTML page");
+  exportCommand->add_option("INPUT", request.input, "The document to export")->required();
+  exportCommand->add_option("-o,--output", output, "The page to write (default: INPUT with .html)");
+  exportCommand->add_flag("--debug", request.isDebug, "Write the debug form of the page (as holding Shift)");
+  bool noOpen = false;
+  exportCommand->add_flag("--no-open", noOpen, "Do not open the page in the browser");
+  exportCommand->add_option("--plugin", plugin, "The plug-in library (default: Lumetra.so beside lumetra)");
+
+  std::filesystem::path layersInput;
+  auto* layersCommand = app.add_subcommand("layers", "List the top-level layers as the exporter reads their names");
+  layersCommand->add_option("INPUT", layersInput, "The document")->required();
+
+  std::filesystem::path dumpInput;
+  auto* dumpCommand = app.add_subcommand("dump", "Print the document model as JSON");
+  dumpCommand->add_option("INPUT", dumpInput, "The document")->required();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::CallForAllHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::CallForVersion& version) {
+    return app.exit(version);
+  } catch (const CLI::ParseError& error) {
+    std::string message = error.what();
+    for (int i = 1; i < argc; ++i) {
+      const std::string argument = argv[i];
+      if (message.find(argument) != std::string::npos) message += suggestion(argument, knownWords);
+    }
+    reportError(message);
+    std::cerr << "Run 'lumetra --help' for usage.\n";
+    return exitUsage;
+  }
+
+  if (*exportCommand) {
+    if (!output.empty()) request.output = output;
+    if (!plugin.empty()) request.plugin = plugin;
+    request.mayOpen = !noOpen;
+    return runExport(request);
+  }
+  if (*layersCommand) return runLayers(layersInput);
+  return runDump(dumpInput);
+}
+
+}  // namespace lumetra::cli

@@ -1,0 +1,31 @@
+// The commands of `lumetra`; each returns the process exit code.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace lumetra::cli {
+
+constexpr int exitSuccess = 0;
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+struct ExportRequest {
+  std::filesystem::path input;
+  std::optional<std::filesystem::path> output;
+  bool isDebug = false;
+  bool mayOpen = true;
+  std::optional<std::filesystem::path> plugin;
+};
+
+int runExport(const ExportRequest& request);
+int runLayers(const std::filesystem::path& input);
+int runDump(const std::filesystem::path& input);
+
+// "lumetra: error: ..." on stderr.
+void reportError(const std::string& message);
+void reportWarning(const std::string& message);
+
+int run(int argc, char** argv);
+
+}  // namespace lumetra::cli

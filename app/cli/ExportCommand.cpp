@@ -1,0 +1,98 @@
+// `lumetra export`: opens the document, loads the plug-in and runs the export as the host would.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/cli/Commands.h"
+#include "app/cli/DocumentLoader.h"
+#include "app/cli/PluginHost.h"
+#include "app/suites/HostContext.h"
+#include "host/ResultCodes.h"
+
+namespace lumetra::cli {
+namespace {
+namespace fs = std::filesystem;
+
+bool hasGraphicalSession() {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+fs::path pagePathFor(const ExportRequest& request) {
+  fs::path page = request.output ? *request.output : fs::path(request.input).replace_extension(".html");
+  return fs::absolute(page).lexically_normal();
+}
+
+// The plug-in answers 0 even when it could not open the page, as its host expects; the host
+// tells by the page file itself whether this export wrote it.
+struct PageFileState {
+  bool exists = false;
+  fs::file_time_type writtenAt;
+
+  static PageFileState of(const fs::path& page) {
+    std::error_code error;
+    PageFileState state;
+    state.exists = fs::is_regular_file(page, error);
+    if (state.exists) state.writtenAt = fs::last_write_time(page, error);
+    return state;
+  }
+  bool isRewrittenSince(const PageFileState& before) const {
+    return exists && (!before.exists || writtenAt != before.writtenAt);
+  }
+};
+
+}  // namespace
+
+int runExport(const ExportRequest& request) {
+  const fs::path page = pagePathFor(request);
+  if (fs::absolute(request.input).lexically_normal() == page) {
+    reportError(page.string() + ": the page would overwrite the input document");
+    return exitFailure;
+  }
+  LoadedDocument loaded;
+  try {
+    loaded = loadDocument(request.input);
+  } catch (const std::exception& error) {
+    reportError(error.what());
+    return exitFailure;
+  }
+  for (const std::string& warning : loaded.warnings) reportWarning(warning);
+
+  host::SuiteRegistry registry;
+  host::registerAllSuites(registry);
+  host::HostContext& context = host::hostContext();
+  context.document = &loaded.document;
+  context.isShiftKeyDown = request.isDebug;
+  context.mayOpenDocuments = request.mayOpen && hasGraphicalSession();
+
+  try {
+    PluginHost plugin(request.plugin ? *request.plugin : defaultPluginPath(), registry);
+    if (const AIErr error = plugin.startup(); error != 0) {
+      reportError("the plug-in did not start (host code " + resultCodeText(error) + ")");
+      return exitFailure;
+    }
+    const PageFileState before = PageFileState::of(page);
+    const AIErr error = plugin.exportTo(page.string());
+    if (error == kPathTooLongErr) {
+      reportError(page.string() + ": path too long for the export (at most 298 bytes)");
+      return exitFailure;
+    }
+    if (error != 0) {
+      reportError(page.string() + ": export failed (host code " + resultCodeText(error) + ")");
+      return exitFailure;
+    }
+    if (!PageFileState::of(page).isRewrittenSince(before)) {
+      reportError(page.string() + ": could not write the page");
+      return exitFailure;
+    }
+  } catch (const std::exception& error) {
+    reportError(error.what());
+    return exitFailure;
+  }
+  context.document = nullptr;
+  std::cout << page.string() << "\n";
+  return exitSuccess;
+}
+
+}  // namespace lumetra::cli
