@@ -6,6 +6,11 @@
 #include "host/suites/DefinitionSuites.h"
 #include "host/suites/DocumentSuites.h"
 #include "host/suites/PathStyleSuite.h"
+#include "host/suites/ColorSuites.h"
+#include "host/suites/DictionarySuites.h"
+#include "host/suites/EffectSuites.h"
+#include "host/suites/ImageSuites.h"
+#include "host/suites/PathSuite.h"
 #include "host/suites/PluginSuites.h"
 #include "host/suites/RealBezierSuite.h"
 
@@ -19,6 +24,21 @@ const AIBlendStyleSuite* sAIBlendStyle = nullptr;
 const AISymbolSuite* sAISymbol = nullptr;
 const AIPatternSuite* sAIPattern = nullptr;
 const AIPluginGroupSuite* sAIPluginGroup = nullptr;
+const AIPathSuite* sAIPath = nullptr;
+const AIGradientSuite* sAIGradient = nullptr;
+const AICustomColorSuite* sAICustomColor = nullptr;
+const AIColorConversionSuite* sAIColorConversion = nullptr;
+const AIMaskSuite* sAIMask = nullptr;
+const AIArtStyleSuite* sAIArtStyle = nullptr;
+const AIArtStyleParserSuite* sAIArtStyleParser = nullptr;
+const AILiveEffectSuite* sAILiveEffect = nullptr;
+const AIDictionarySuite* sAIDictionary = nullptr;
+const AIDictionaryIteratorSuite* sAIDictionaryIterator = nullptr;
+const AIEntrySuite* sAIEntry = nullptr;
+const AIPlacedSuite* sAIPlaced = nullptr;
+const AIRasterSuite* sAIRaster = nullptr;
+const AIDataFilterSuite* sAIDataFilter = nullptr;
+const AIImageOptSuite* sAIImageOpt = nullptr;
 const AIRealBezierSuite* sAIRealBezier = nullptr;
 
 namespace {
@@ -46,34 +66,34 @@ std::span<const ImportSuite> pluginImportSuites() {
       {"AI Document Suite", aiVersion(16), &heldSuites[2]},
       {"AI Text Frame Suite", aiVersion(4), &heldSuites[3]},
       {"AI Art Suite", aiVersion(19), slot(&sAIArt)},
-      {"AI Path Suite", aiVersion(12), &heldSuites[4]},
+      {"AI Path Suite", aiVersion(12), slot(&sAIPath)},
       {"AI Matching Art Suite", aiVersion(7), &heldSuites[5]},
       {"AI MdMemory Suite", aiVersion(3), &heldSuites[6]},
       {"AI Path Style Suite", aiVersion(13), slot(&sAIPathStyle)},
       {"AI Hard Soft Suite", aiVersion(5), slot(&sAIHardSoft)},
       {"AI Real Math Suite", aiVersion(4), slot(&sAIRealMath)},
-      {"AI Gradient Suite", aiVersion(9), &heldSuites[7]},
-      {"AI Mask Suite", aiVersion(5), &heldSuites[8]},
+      {"AI Gradient Suite", aiVersion(9), slot(&sAIGradient)},
+      {"AI Mask Suite", aiVersion(5), slot(&sAIMask)},
       {"AI Plugin Group Suite", aiVersion(6), slot(&sAIPluginGroup)},
-      {"AI Custom Color Suite", aiVersion(8), &heldSuites[9]},
-      {"AI Color Conversion Suite", aiVersion(10), &heldSuites[10]},
+      {"AI Custom Color Suite", aiVersion(8), slot(&sAICustomColor)},
+      {"AI Color Conversion Suite", aiVersion(10), slot(&sAIColorConversion)},
       {"AI Blend Style Suite", aiVersion(5), slot(&sAIBlendStyle)},
       {"AI Layer Suite", aiVersion(13), slot(&sAILayer)},
       {"AIATE Paint Suite", aiVersion(3), &heldSuites[11]},
       {"AI Font Suite", aiVersion(6), &heldSuites[12]},
       {"AI ATE Text Util Suite", aiVersion(4), &heldSuites[13]},
-      {"AI Data Filter Suite", aiVersion(8), &heldSuites[14]},
+      {"AI Data Filter Suite", aiVersion(8), slot(&sAIDataFilter)},
       {"AI Symbol Suite", aiVersion(7), slot(&sAISymbol)},
       {"AI Pattern Suite", aiVersion(10), slot(&sAIPattern)},
-      {"AI Placed Suite", aiVersion(9), &heldSuites[15]},
-      {"AI Raster Suite", aiVersion(10), &heldSuites[16]},
-      {"AI Art Style Suite", aiVersion(8), &heldSuites[17]},
-      {"AI Art Style Parser Suite", aiVersion(8), &heldSuites[18]},
-      {"AI Live Effect Suite", aiVersion(6), &heldSuites[19]},
-      {"AI Dictionary Suite", aiVersion(8), &heldSuites[20]},
-      {"AI Dictionary Iterator Suite", aiVersion(3), &heldSuites[21]},
-      {"AI Entry Suite", aiVersion(7), &heldSuites[22]},
-      {"AI Image Optimization Suite", aiVersion(7), &heldSuites[23]},
+      {"AI Placed Suite", aiVersion(9), slot(&sAIPlaced)},
+      {"AI Raster Suite", aiVersion(10), slot(&sAIRaster)},
+      {"AI Art Style Suite", aiVersion(8), slot(&sAIArtStyle)},
+      {"AI Art Style Parser Suite", aiVersion(8), slot(&sAIArtStyleParser)},
+      {"AI Live Effect Suite", aiVersion(6), slot(&sAILiveEffect)},
+      {"AI Dictionary Suite", aiVersion(8), slot(&sAIDictionary)},
+      {"AI Dictionary Iterator Suite", aiVersion(3), slot(&sAIDictionaryIterator)},
+      {"AI Entry Suite", aiVersion(7), slot(&sAIEntry)},
+      {"AI Image Optimization Suite", aiVersion(7), slot(&sAIImageOpt)},
       {"AI Real Bezier Suite", aiVersion(4), slot(&sAIRealBezier)},
       {"ATE ApplicationPaint Suite", 1, &heldSuites[25]},
       {"ATE CompFont Suite", 1, &heldSuites[26]},

@@ -150,6 +150,10 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerStyleSuites(registry);
   registerDefinitionSuites(registry);
   registerRealBezierSuite(registry);
+  registerPathSuite(registry);
+  registerEffectSuites(registry);
+  registerDictionarySuites(registry);
+  registerDataFilterSuite(registry);
 }
 
 }  // namespace lumetra::host

@@ -10,5 +10,9 @@ void registerDocumentSuites(SuiteRegistry& registry);
 void registerStyleSuites(SuiteRegistry& registry);
 void registerDefinitionSuites(SuiteRegistry& registry);
 void registerRealBezierSuite(SuiteRegistry& registry);
+void registerPathSuite(SuiteRegistry& registry);
+void registerEffectSuites(SuiteRegistry& registry);
+void registerDictionarySuites(SuiteRegistry& registry);
+void registerDataFilterSuite(SuiteRegistry& registry);
 
 }  // namespace lumetra::host

@@ -32,12 +32,12 @@ const AIFilePathSuite filePathSuite{
       return kNoErr;
     },
     [](const ai::UnicodeString& path, ai::UnicodeString& url) -> AIErr {
-      std::error_code error;
-      fs::path absolute = fs::absolute(fs::path(path.as_UTF8()), error);
-      if (error) absolute = fs::path(path.as_UTF8());
-      std::string text = "file://";
+      // A relative path stays relative ("file:" and the path), so a name beside the page keeps
+      // referring to the page's folder wherever the page is opened from.
+      const fs::path source(path.as_UTF8());
+      std::string text = source.is_absolute() ? "file://" : "file:";
       static constexpr char hex[] = "0123456789ABCDEF";
-      for (unsigned char c : absolute.lexically_normal().string()) {
+      for (unsigned char c : source.lexically_normal().string()) {
         if (isUnreserved(c)) {
           text += static_cast<char>(c);
         } else {

@@ -1,0 +1,163 @@
+#include "export/art/Effects.h"
+
+#include <iterator>
+#include <string_view>
+
+#include "export/art/Colours.h"
+#include "export/document/PageStream.h"
+#include "export/document/TextUtilities.h"
+#include "host/ResultCodes.h"
+#include "host/suites/DefinitionSuites.h"
+#include "host/suites/DictionarySuites.h"
+#include "host/suites/EffectSuites.h"
+
+namespace CanvasExport {
+namespace {
+
+constexpr const char* blendModeNames[] = {
+    "Normal",     "Multiply",   "Screen",  "Overlay", "Soft Light", "Hard Light", "Color Dodge", "Color Burn",
+    "Darken",     "Lighten",    "Difference", "Exclusion", "Hue", "Saturation", "Color", "Luminosity",
+};
+
+// The parser lives for one analysis, whatever a host query throws on the way.
+class StyleParser {
+ public:
+  StyleParser() { sAIArtStyleParser->NewParser(&parser_); }
+  ~StyleParser() {
+    if (parser_ != nullptr) sAIArtStyleParser->DisposeParser(parser_);
+  }
+  StyleParser(const StyleParser&) = delete;
+  StyleParser& operator=(const StyleParser&) = delete;
+  AIArtStyleParser get() const { return parser_; }
+
+ private:
+  AIArtStyleParser parser_ = nullptr;
+};
+
+class KeyIterator {
+ public:
+  explicit KeyIterator(AIDictionaryRef dictionary) { sAIDictionary->Begin(dictionary, &iterator_); }
+  ~KeyIterator() {
+    if (iterator_ != nullptr) sAIDictionaryIterator->Release(iterator_);
+  }
+  KeyIterator(const KeyIterator&) = delete;
+  KeyIterator& operator=(const KeyIterator&) = delete;
+
+  bool atEnd() const {
+    AIBoolean isAtEnd = true;
+    if (iterator_ == nullptr || sAIDictionaryIterator->AtEnd(iterator_, &isAtEnd) != kNoErr) return true;
+    return isAtEnd;
+  }
+  AIDictKey key() const {
+    AIDictKey key = nullptr;
+    sAIDictionaryIterator->GetKey(iterator_, &key);
+    return key;
+  }
+  void next() { sAIDictionaryIterator->Next(iterator_); }
+
+ private:
+  AIDictionaryIterator iterator_ = nullptr;
+};
+
+void readReal(AIDictionaryRef dictionary, AIDictKey key, double& field) {
+  AIReal value = 0;
+  if (sAIDictionary->GetRealEntry(dictionary, key, &value) == kNoErr) field = value;
+}
+
+void readColour(AIDictionaryRef dictionary, AIDictKey key, AIColor& field) {
+  AIEntryRef entry = nullptr;
+  if (sAIDictionary->Get(dictionary, key, &entry) != kNoErr || entry == nullptr) return;
+  AIColor colour;
+  if (sAIEntry->ToColor(entry, &colour) == kNoErr) field = colour;
+  sAIEntry->Release(entry);
+}
+
+void readShadow(AIDictionaryRef dictionary, DropShadow& shadow) {
+  for (KeyIterator keys(dictionary); !keys.atEnd(); keys.next()) {
+    const AIDictKey key = keys.key();
+    const char* name = nullptr;
+    if (key == nullptr || sAIDictionary->GetKeyString(key, &name) != kNoErr || name == nullptr) continue;
+    const std::string_view keyName(name);
+    if (keyName == "horz") readReal(dictionary, key, shadow.horz);
+    if (keyName == "vert") readReal(dictionary, key, shadow.vert);
+    if (keyName == "blur") readReal(dictionary, key, shadow.blur);
+    if (keyName == "opac") readReal(dictionary, key, shadow.opac);
+    if (keyName == "sclr") readColour(dictionary, key, shadow.sclr);
+  }
+}
+
+std::string effectName(AIParserLiveEffect effect) {
+  AILiveEffectHandle liveEffect = nullptr;
+  const char* name = nullptr;
+  if (sAIArtStyleParser->GetLiveEffectHandle(effect, &liveEffect) != kNoErr || liveEffect == nullptr) return {};
+  if (sAILiveEffect->GetLiveEffectName(liveEffect, &name) != kNoErr || name == nullptr) return {};
+  return name;
+}
+
+}  // namespace
+
+const char* blendModeName(int mode) {
+  if (mode < 0 || mode >= static_cast<int>(std::size(blendModeNames))) return "Unknown";
+  return blendModeNames[mode];
+}
+
+bool hasOpacityMask(AIArtHandle art, int depth) {
+  AIMaskRef mask = nullptr;
+  if (sAIMask->GetMask(art, &mask) != kNoErr || mask == nullptr) return false;
+  pageStream << "\n" << indent(depth) << "// This artwork uses an unsupported opacity mask";
+  return true;
+}
+
+EffectAnalysis analyzeEffects(AIArtHandle art, int depth) {
+  EffectAnalysis result;
+  AIBlendingMode mode = 0;
+  if (sAIBlendStyle->GetBlendingMode(art, &mode) == kNoErr) result.mode = mode;
+  AIArtStyleHandle style = nullptr;
+  if (sAIArtStyle->GetArtStyle(art, &style) != kNoErr || style == nullptr) return result;
+  StyleParser parser;
+  if (parser.get() == nullptr || sAIArtStyleParser->ParseStyle(parser.get(), style) != kNoErr) return result;
+  int32_t count = 0;
+  if (sAIArtStyleParser->CountPostEffects(parser.get(), &count) != kNoErr) return result;
+  result.count = count;
+  for (int32_t i = 0; i < count; ++i) {
+    AIParserLiveEffect effect = nullptr;
+    if (sAIArtStyleParser->GetNthPostEffect(parser.get(), i, &effect) != kNoErr || effect == nullptr) continue;
+    const std::string name = effectName(effect);
+    if (debugMode) pageStream << "\n" << indent(depth) << "// Live Effect name = " << commentSafe(name);
+    if (name != dropShadowEffectName) {
+      if (debugMode) pageStream << "\n" << indent(depth) << "//     Unsupported Live Effect: \"" << commentSafe(name) << "\"";
+      continue;
+    }
+    const AIColor colour = result.shadow.sclr;
+    result.shadow = DropShadow{};
+    result.shadow.sclr = colour;
+    result.hasShadow = true;
+    AIDictionaryRef params = nullptr;
+    if (sAIArtStyleParser->GetLiveEffectParams(effect, &params) == kNoErr && params != nullptr) {
+      readShadow(params, result.shadow);
+    }
+  }
+  return result;
+}
+
+void writeBlendComment(int mode, int depth) {
+  pageStream << "\n" << indent(depth) << "// This artwork uses an unsupported \"" << blendModeName(mode)
+             << "\" blending mode";
+}
+
+void writeShadow(Canvas& canvas, const DropShadow& shadow, int depth) {
+  const std::string lead = "\n" + indent(depth) + canvas.contextName;
+  pageStream << lead << ".shadowColor = " << colorText(shadow.sclr, shadow.opac) << ";";
+  pageStream << lead << ".shadowOffsetX = " << fixed(shadow.horz, 1) << ";";
+  pageStream << lead << ".shadowOffsetY = " << fixed(shadow.vert, 1) << ";";
+  pageStream << lead << ".shadowBlur = " << fixed(shadow.blur * 2, 1) << ";";
+}
+
+void writeOpacity(Canvas& canvas, double opacity, int depth) {
+  State& state = canvas.currentState();
+  if (opacity == state.globalAlpha) return;
+  state.globalAlpha = opacity;
+  pageStream << "\n" << indent(depth) << canvas.contextName << ".globalAlpha = alpha * " << fixed(opacity, 2) << ";";
+}
+
+}  // namespace CanvasExport

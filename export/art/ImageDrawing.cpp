@@ -1,0 +1,40 @@
+#include "export/art/ImageDrawing.h"
+
+#include "export/document/PageStream.h"
+#include "export/document/TextUtilities.h"
+#include "host/suites/DocumentSuites.h"
+
+namespace CanvasExport {
+
+void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y) {
+  pageStream << "\n" << indent(0) << canvas.contextName << ".drawImage(document.getElementById(\"" << image.id
+             << "\"), " << fixed(x, 1) << ", " << fixed(y, 1) << ");";
+}
+
+void writeDebugFrame(const Canvas& canvas, const AIRealRect& rect) {
+  if (!debugMode) return;
+  const std::string lead = "\n" + indent(0) + canvas.contextName;
+  pageStream << lead << ".save();" << lead << ".lineWidth = 1.0;" << lead << ".strokeStyle = \"rgb(255, 0, 0)\";"
+             << lead << ".strokeRect(" << fixed(rect.left, 1) << ", " << fixed(rect.top, 1) << ", "
+             << fixed(rect.right - rect.left, 1) << ", " << fixed(rect.bottom - rect.top, 1) << ");" << lead
+             << ".restore();";
+}
+
+std::string altText(AIArtHandle art) {
+  ai::UnicodeString name;
+  AIBoolean isDefaultName = false;
+  sAIArt->GetArtName(art, name, &isDefaultName);
+  std::string text = name.as_Platform();
+  stripCallSuffix(text);
+  cleanName(text, false);
+  return text;
+}
+
+AIRealRect canvasBounds(const Canvas& canvas, AIArtHandle art) {
+  AIRealRect bounds;
+  sAIArt->GetArtBounds(art, &bounds);
+  canvas.transformRect(bounds);
+  return bounds;
+}
+
+}  // namespace CanvasExport

@@ -1,0 +1,19 @@
+// The statements shared by every bitmap: the drawImage call, the debug outline, the alt text.
+#pragma once
+#include <string>
+
+#include "export/art/ImageCollection.h"
+#include "export/document/Canvas.h"
+
+namespace CanvasExport {
+
+// Always at the indentation of depth 0, whatever the nesting.
+void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y);
+// Debug mode only: a red outline at the art's canvas bounds, outside the state mirror.
+void writeDebugFrame(const Canvas& canvas, const AIRealRect& rect);
+// The art's name without a call suffix, as letters, digits and spaces.
+std::string altText(AIArtHandle art);
+// The art's bounds in canvas coordinates.
+AIRealRect canvasBounds(const Canvas& canvas, AIArtHandle art);
+
+}  // namespace CanvasExport

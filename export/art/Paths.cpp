@@ -1,0 +1,167 @@
+#include "export/art/Paths.h"
+
+#include <vector>
+
+#include "export/art/ArtWalker.h"
+#include "export/art/Colours.h"
+#include "export/document/PageStream.h"
+#include "export/document/TextUtilities.h"
+#include "host/Error.h"
+#include "host/suites/DocumentSuites.h"
+#include "host/suites/PathSuite.h"
+
+namespace CanvasExport {
+namespace {
+
+std::vector<AIPathSegment> segmentsOf(AIArtHandle art) {
+  int32_t count = 0;
+  check(sAIPath->GetPathSegmentCount(art, &count));
+  std::vector<AIPathSegment> segments(count > 0 ? static_cast<size_t>(count) : 0);
+  if (!segments.empty()) check(sAIPath->GetPathSegments(art, 0, count, segments.data()));
+  return segments;
+}
+
+void convertSegment(const Canvas& canvas, AIPathSegment& segment) {
+  canvas.transformPoint(segment.p);
+  canvas.transformPoint(segment.in);
+  canvas.transformPoint(segment.out);
+}
+
+void writePoint(const AIRealPoint& p) { pageStream << fixed(p.h, 1) << ", " << fixed(p.v, 1); }
+
+bool samePoint(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
+
+// cur arrives unconverted and leaves converted; prev is already converted.
+void writeSegment(const Canvas& canvas, const AIPathSegment& prev, AIPathSegment& cur, int depth) {
+  convertSegment(canvas, cur);
+  pageStream << "\n" << indent(depth) << canvas.contextName;
+  if (samePoint(prev.p, prev.out) && samePoint(cur.p, cur.in)) {
+    pageStream << ".lineTo(";
+    writePoint(cur.p);
+  } else {
+    pageStream << ".bezierCurveTo(";
+    writePoint(prev.out);
+    pageStream << ", ";
+    writePoint(cur.in);
+    pageStream << ", ";
+    writePoint(cur.p);
+  }
+  pageStream << ");";
+}
+
+AIPathStyle styleOf(AIArtHandle art) {
+  AIPathStyle style;
+  AIBoolean hasAdvancedFill = false;
+  check(sAIPathStyle->GetPathStyle(art, &style, &hasAdvancedFill));
+  return style;
+}
+
+const char* capName(int cap) {
+  switch (cap) {
+    case 1: return "round";
+    case 2: return "square";
+    default: return "butt";
+  }
+}
+
+const char* joinName(int join) {
+  switch (join) {
+    case 1: return "round";
+    case 2: return "bevel";
+    default: return "miter";
+  }
+}
+
+}  // namespace
+
+void drawPath(Canvas& canvas, AIArtHandle art, int depth) {
+  AIBoolean isGuide = false;
+  check(sAIPath->GetPathIsGuide(art, &isGuide));
+  if (isGuide) return;
+  int32_t memberBit = 0;
+  check(sAIArt->GetArtUserAttr(art, kArtPartOfCompound, &memberBit));
+  const bool isMember = (memberBit & kArtPartOfCompound) != 0;
+  if (debugMode) pageStream << "\n\n" << indent(depth) << "// Art is compound = " << (isMember ? 1 : 0);
+  const AIPathStyle style = styleOf(art);
+  if (!isMember) pageStream << "\n" << indent(depth) << canvas.contextName << ".beginPath();";
+  writeSegments(canvas, art, depth);
+  if (isMember) return;
+  if (canvas.hasPendingPathStyle) {
+    canvas.hasPendingPathStyle = false;
+    paintPath(canvas, canvas.pendingPathStyle, depth);
+  } else {
+    paintPath(canvas, style, depth);
+  }
+}
+
+void drawCompoundPath(Canvas& canvas, AIArtHandle art, int depth) {
+  pageStream << "\n" << indent(depth) << canvas.contextName << ".beginPath();";
+  AIArtHandle first = nullptr;
+  check(sAIArt->GetArtFirstChild(art, &first));
+  drawArtList(canvas, first, depth);
+  paintPath(canvas, styleOf(art), depth);
+}
+
+void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
+  std::vector<AIPathSegment> segments = segmentsOf(art);
+  if (segments.empty()) return;
+  AIBoolean isClosed = false;
+  check(sAIPath->GetPathClosed(art, &isClosed));
+  const AIPathSegment firstUnconverted = segments[0];
+  convertSegment(canvas, segments[0]);
+  pageStream << "\n" << indent(depth) << canvas.contextName << ".moveTo(";
+  writePoint(segments[0].p);
+  pageStream << ");";
+  for (size_t i = 1; i < segments.size(); ++i) writeSegment(canvas, segments[i - 1], segments[i], depth);
+  if (!isClosed) return;
+  AIPathSegment closing = firstUnconverted;
+  writeSegment(canvas, segments.back(), closing, depth);
+  pageStream << "\n" << indent(depth) << canvas.contextName << ".closePath();";
+}
+
+void paintPath(Canvas& canvas, const AIPathStyle& style, int depth) {
+  const std::string& ctx = canvas.contextName;
+  if (style.clip) {
+    pageStream << "\n" << indent(depth) << ctx << ".clip();";
+    return;
+  }
+  if (style.fillPaint) {
+    writeFillStyle(canvas, style.fill.color, depth);
+    pageStream << "\n" << indent(depth) << ctx << (style.evenodd ? ".fill(\"evenodd\");" : ".fill();");
+  }
+  if (style.strokePaint) {
+    writeStrokeStyle(canvas, style.stroke, depth);
+    pageStream << "\n" << indent(depth) << ctx << ".stroke();";
+  }
+}
+
+void writeStrokeStyle(Canvas& canvas, const AIStrokeStyle& stroke, int depth) {
+  State& state = canvas.currentState();
+  const std::string lead = "\n" + indent(depth) + canvas.contextName;
+  if (stroke.dash.length != 0) pageStream << "\n" << indent(depth) << "// This artwork uses an unsupported dash style";
+  if (stroke.width != state.lineWidth) {
+    state.lineWidth = stroke.width;
+    pageStream << lead << ".lineWidth = " << fixed(stroke.width, 1) << ";";
+  }
+  if (isPlainColour(stroke.color)) {
+    std::string text = colorText(stroke.color, 1.0);
+    if (text != state.strokeStyle) {
+      pageStream << lead << ".strokeStyle = " << text << ";";
+      state.strokeStyle = std::move(text);
+    }
+  }
+  if (stroke.cap != state.lineCap) {
+    state.lineCap = stroke.cap;
+    pageStream << lead << ".lineCap = \"" << capName(stroke.cap) << "\";";
+  }
+  const bool isMiter = stroke.join == kAIMiterJoin;
+  if (stroke.join == state.lineJoin && (!isMiter || stroke.miterLimit == state.miterLimit)) return;
+  state.lineJoin = stroke.join;
+  pageStream << lead << ".lineJoin = \"" << joinName(stroke.join) << "\";";
+  if (isMiter) {
+    state.miterLimit = stroke.miterLimit;
+    pageStream << lead << ".miterLimit = " << fixed(stroke.miterLimit, 1) << ";";
+  }
+}
+
+}  // namespace CanvasExport

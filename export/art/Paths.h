@@ -1,0 +1,16 @@
+// Path art: outlines as canvas path statements, painted by the path style as clip, fill and stroke.
+#pragma once
+#include "export/document/Canvas.h"
+#include "host/suites/PathStyleSuite.h"
+
+namespace CanvasExport {
+
+void drawPath(Canvas& canvas, AIArtHandle art, int depth);
+// All members make one canvas path, painted once with the compound path's own style.
+void drawCompoundPath(Canvas& canvas, AIArtHandle art, int depth);
+// moveTo, then lineTo or bezierCurveTo per segment; a path without segments writes nothing.
+void writeSegments(Canvas& canvas, AIArtHandle art, int depth);
+void paintPath(Canvas& canvas, const AIPathStyle& style, int depth);
+void writeStrokeStyle(Canvas& canvas, const AIStrokeStyle& stroke, int depth);
+
+}  // namespace CanvasExport

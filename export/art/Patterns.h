@@ -1,0 +1,12 @@
+// Pattern fills: a canvas pattern whose image is the pattern's hidden tile canvas.
+#pragma once
+#include "export/document/Canvas.h"
+#include "host/suites/PathStyleSuite.h"
+
+namespace CanvasExport {
+
+// Raises the depth by one for the pattern's transform; writes nothing for a pattern that the
+// pre-scan did not register.
+void writePatternFill(Canvas& canvas, const AIPatternStyle& style, int depth);
+
+}  // namespace CanvasExport

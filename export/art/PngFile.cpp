@@ -1,0 +1,74 @@
+#include "export/art/PngFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "host/ResultCodes.h"
+#include "host/suites/DocumentSuites.h"
+#include "host/suites/ImageSuites.h"
+
+namespace CanvasExport {
+namespace {
+
+constexpr double largestSide = 65535;
+
+AIBoolean alwaysContinue(AIReal /*portionDone*/) { return true; }
+
+uint32_t bigEndian32(const unsigned char* bytes) {
+  return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | uint32_t{bytes[3]};
+}
+
+}  // namespace
+
+bool hasArea(const AIRealRect& bounds) {
+  const double width = bounds.right - bounds.left;
+  const double height = bounds.top - bounds.bottom;
+  return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
+}
+
+double pngScaleFactor(double width, double height) {
+  double factor = 1;
+  const double small = std::min(width, height);
+  double large = std::max(width, height);
+  if (small < 1) {
+    factor = 1 / small;
+    large = large * factor;
+  }
+  if (large > largestSide) factor = factor * largestSide / large;
+  return factor;
+}
+
+void writePng(AIArtHandle art, const std::string& fullPath) {
+  AIRealRect bounds;
+  sAIArt->GetArtBounds(art, &bounds);
+  const double width = bounds.right - bounds.left;
+  const double height = bounds.top - bounds.bottom;
+  AIDataFilter filter = nullptr;
+  const bool isCreated = sAIDataFilter->NewFileDataFilter(ai::UnicodeString(fullPath), "write", kPNGFileCreator,
+                                                          kPNGFileType, &filter) == kNoErr &&
+                         filter != nullptr;
+  const bool isOpen = isCreated && sAIDataFilter->LinkDataFilter(nullptr, filter) == kNoErr;
+  AIImageOptPNGParams params;
+  params.resolution = static_cast<float>(72 * pngScaleFactor(width, height));
+  params.outWidth = static_cast<int32_t>(width);
+  params.outHeight = static_cast<int32_t>(height);
+  sAIImageOpt->MakePNG24(art, isOpen ? filter : nullptr, params, alwaysContinue);
+  // Unlinking also frees a filter whose file did not open.
+  if (isCreated) {
+    AIDataFilter previous = nullptr;
+    sAIDataFilter->UnlinkDataFilter(filter, &previous);
+  }
+}
+
+PixelSize readPngSize(const std::string& fullPath) {
+  static constexpr unsigned char signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+  std::ifstream file(fullPath, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+  if (!std::equal(std::begin(signature), std::end(signature), header)) return {};
+  if (!std::equal(header + 12, header + 16, "IHDR")) return {};
+  return {bigEndian32(header + 16), bigEndian32(header + 20)};
+}
+
+}  // namespace CanvasExport

@@ -1,0 +1,32 @@
+#include "export/art/RasterizedArt.h"
+
+#include "export/art/ImageDrawing.h"
+#include "export/art/PngFile.h"
+#include "export/document/Document.h"
+#include "export/document/PageStream.h"
+#include "host/suites/DocumentSuites.h"
+
+namespace CanvasExport {
+
+void rasterizeArt(Canvas& canvas, AIArtHandle art, const std::string& fileName, int /*depth*/) {
+  AIRealRect artBounds;
+  sAIArt->GetArtBounds(art, &artBounds);
+  if (!hasArea(artBounds)) return;
+  DocumentResources& resources = canvas.resources();
+  const std::string fullPath = resources.folder + fileName;
+  writePng(art, fullPath);
+  const PixelSize size = readPngSize(fullPath);
+  if (debugMode) {
+    pageStream << "\n// Actual PNG file dimensions, width = " << size.width << ", height = " << size.height;
+  }
+  Image& image = resources.images.addImage(fileName);
+  image.isPlaced = false;
+  image.alt = altText(art);
+  const AIRealRect b = canvasBounds(canvas, art);
+  const double x = b.left + (b.right - b.left - size.width) / 2;
+  const double y = b.top + (b.bottom - b.top - size.height) / 2;
+  writeDrawImage(image, canvas, x, y);
+  writeDebugFrame(canvas, b);
+}
+
+}  // namespace CanvasExport

@@ -1,0 +1,13 @@
+// Art the canvas cannot express, rendered by the host into a PNG and drawn centred on its bounds.
+#pragma once
+#include <string>
+
+#include "export/document/Canvas.h"
+
+namespace CanvasExport {
+
+// Renders art into fileName in the page's folder (overwriting a file of that name) and draws it.
+// Art without area writes no file and draws nothing.
+void rasterizeArt(Canvas& canvas, AIArtHandle art, const std::string& fileName, int depth);
+
+}  // namespace CanvasExport

@@ -1,0 +1,46 @@
+#include "export/art/ArtWalker.h"
+#include "export/document/Document.h"
+#include "export/document/PageStream.h"
+#include "export/document/TextUtilities.h"
+#include "host/Error.h"
+#include "host/suites/DefinitionSuites.h"
+#include "host/suites/DocumentSuites.h"
+
+namespace CanvasExport {
+namespace {
+
+// Symbol function coordinates to the coordinates the canvas is drawn in: mirror the y axis, then
+// the instance's matrix, then the canvas's mapping. Inside a symbol definition the host's matrix
+// conversion stands for that mapping, as it does for the points drawn there.
+AIRealMatrix placement(const Canvas& canvas, AIArtHandle art) {
+  AIRealMatrix instance;
+  sAISymbol->GetSymbolArtTransform(art, &instance);
+  const AIRealMatrix mirror{1, 0, 0, -1, 0, 0};
+  AIRealMatrix placed;
+  check(sAIRealMath->AIRealMatrixConcat(&mirror, &instance, &placed));
+  if (canvas.currentState().isProcessingSymbol) {
+    check(sAIHardSoft->AIRealMatrixHarden(&placed));
+    return placed;
+  }
+  AIRealMatrix result;
+  check(sAIRealMath->AIRealMatrixConcat(&placed, &canvas.currentState().internalTransform, &result));
+  return result;
+}
+
+}  // namespace
+
+void drawSymbolInstance(Canvas& canvas, AIArtHandle art, int depth) {
+  canvas.setStateDepth(depth + 1);
+  const std::string lead = "\n" + indent(depth + 1);
+  pageStream << lead << canvas.contextName << ".transform(";
+  writeMatrix(placement(canvas, art));
+  pageStream << ");";
+  AIPatternHandle symbol = nullptr;
+  sAISymbol->GetSymbolPatternOfSymbolArt(art, &symbol);
+  if (const PatternEntry* entry = canvas.resources().patterns.find(symbol)) {
+    pageStream << lead << entry->name << "(" << canvas.contextName << ");";
+  }
+  canvas.setStateDepth(depth);
+}
+
+}  // namespace CanvasExport
