@@ -65,11 +65,19 @@ void Canvas::transformRect(AIRealRect& rect) const {
   rect = {topLeft.h, topLeft.v, bottomRight.h, bottomRight.v};
 }
 
+namespace {
+// Whole pixels for an element size; an empty or degenerate size is 0.
+long long elementPixels(double size) {
+  if (!(size > 0)) return 0;
+  constexpr double largest = 2147483647.0;
+  return static_cast<long long>(std::ceil(size < largest ? size : largest));
+}
+}  // namespace
+
 void Canvas::writeElement() const {
   pageStream << "\n   <canvas id=\"" << id << "\" ";
   if (isHidden && !debugMode) pageStream << "style=\"display: none\" ";
-  pageStream << "width=\"" << static_cast<long long>(std::ceil(width)) << "\" height=\""
-             << static_cast<long long>(std::ceil(height)) << "\"></canvas>";
+  pageStream << "width=\"" << elementPixels(width) << "\" height=\"" << elementPixels(height) << "\"></canvas>";
 }
 
 Canvas& CanvasCollection::add(const std::string& id, const std::string& contextName, DocumentResources* owner) {
