@@ -1,0 +1,18 @@
+// One art subtree of the model as a standalone SVG document, for the image export service.
+//
+// The viewport is the art's visual bounds (Art::bounds), y flipped back to SVG's downward axis.
+// Images are embedded as data: URLs. The importer's render markup (Art::render) is carried over:
+// its defs once per document, its filter and mask applied in the source document's space, that
+// is artwork coordinates with y negated (an SVG point (x, y) of the source is artwork (x, -y)).
+#pragma once
+#include <string>
+
+#include "app/model/Document.h"
+#include "app/render/Colour.h"
+
+namespace lumetra::render {
+
+std::string artToSvg(const model::Document& document, const model::Art& art,
+                     const ColourConverter& colours = systemColourConverter());
+
+}  // namespace lumetra::render
