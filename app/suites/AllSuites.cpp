@@ -151,9 +151,11 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerDefinitionSuites(registry);
   registerRealBezierSuite(registry);
   registerPathSuite(registry);
+  registerColorSuites(registry);
   registerEffectSuites(registry);
   registerDictionarySuites(registry);
   registerDataFilterSuite(registry);
+  registerImageSuites(registry);
 }
 
 }  // namespace lumetra::host

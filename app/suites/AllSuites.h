@@ -11,8 +11,10 @@ void registerStyleSuites(SuiteRegistry& registry);
 void registerDefinitionSuites(SuiteRegistry& registry);
 void registerRealBezierSuite(SuiteRegistry& registry);
 void registerPathSuite(SuiteRegistry& registry);
+void registerColorSuites(SuiteRegistry& registry);
 void registerEffectSuites(SuiteRegistry& registry);
 void registerDictionarySuites(SuiteRegistry& registry);
 void registerDataFilterSuite(SuiteRegistry& registry);
+void registerImageSuites(SuiteRegistry& registry);
 
 }  // namespace lumetra::host

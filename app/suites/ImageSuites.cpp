@@ -1,0 +1,80 @@
+// Placed and raster art over the model's images, and the image export service: art rendered to a
+// PNG by the render service and written through a data filter.
+#include <exception>
+
+#include "app/render/PngRenderer.h"
+#include "app/suites/AllSuites.h"
+#include "app/suites/DataFilters.h"
+#include "app/suites/Handles.h"
+#include "app/suites/HostContext.h"
+#include "host/JfifDensity.h"
+#include "host/ResultCodes.h"
+#include "host/suites/ImageSuites.h"
+
+namespace lumetra::host {
+namespace {
+
+const model::Image& imageOf(AIArtHandle art) { return toArt(art)->image; }
+
+bool isPlacedFile(const model::Art& art) { return art.kind == model::ArtKind::Placed && !art.image.file.empty(); }
+
+// The model maps image pixels (y down) into artwork coordinates (y up). The host's placed matrix
+// works in the page's downward orientation on both sides, and sizes the image in points at the
+// file's declared resolution, which the exporter divides out again.
+AIRealMatrix placedMatrix(const model::Image& image) {
+  const model::Matrix& m = image.matrix;
+  const double pointsToPixels = ai::jfifDensity(image.file) / 72;
+  return {m.a * pointsToPixels, -m.b * pointsToPixels, -m.c * pointsToPixels, m.d * pointsToPixels, m.tx, m.ty};
+}
+
+const AIPlacedSuite placedSuite{
+    [](AIArtHandle art, int16_t* type) -> AIErr {
+      *type = isPlacedFile(*toArt(art)) ? kAIRasterPlacedType : kAINoPlacedType;
+      return kNoErr;
+    },
+    [](AIArtHandle art, ai::UnicodeString& path) -> AIErr {
+      path.assign(imageOf(art).file);
+      return kNoErr;
+    },
+    [](AIArtHandle art, AIRealMatrix* matrix) -> AIErr {
+      *matrix = placedMatrix(imageOf(art));
+      return kNoErr;
+    },
+    [](AIArtHandle art, AIRasterRecord* info) -> AIErr {
+      const model::Image& image = imageOf(art);
+      info->bounds = {0, 0, image.pixelWidth, image.pixelHeight};
+      return kNoErr;
+    },
+};
+
+const AIRasterSuite rasterSuite{
+    [](AIArtHandle art, ai::UnicodeString& path) -> AIErr {
+      path.assign(imageOf(art).file);
+      return kNoErr;
+    },
+};
+
+// Renders at resolution / 72 pixels per point; the renderer sizes the PNG from the art's bounds.
+const AIImageOptSuite imageOptSuite{
+    [](AIArtHandle art, AIDataFilter filter, const AIImageOptPNGParams& params,
+       AIImageOptProgressProc /*progress*/) -> AIErr {
+      if (filter == nullptr || !(params.resolution > 0)) return kBadParameterErr;
+      try {
+        const render::RenderedPng png = render::renderArt(*hostContext().document, *toArt(art), params.resolution / 72.0);
+        auto count = static_cast<int32_t>(png.bytes.size());
+        return writeToDataFilter(filter, reinterpret_cast<const char*>(png.bytes.data()), &count);
+      } catch (const std::exception&) {
+        return kCantHappenErr;
+      }
+    },
+};
+
+}  // namespace
+
+void registerImageSuites(SuiteRegistry& registry) {
+  registry.add(kAIPlacedSuite, kAIPlacedSuiteVersion, &placedSuite);
+  registry.add(kAIRasterSuite, kAIRasterSuiteVersion, &rasterSuite);
+  registry.add(kAIImageOptSuite, kAIImageOptSuiteVersion, &imageOptSuite);
+}
+
+}  // namespace lumetra::host
