@@ -1,4 +1,4 @@
-// Arc length of a cubic Bezier curve by adaptive Gauss-Legendre quadrature of its speed.
+// Arc length of a cubic Bezier curve by adaptive Gauss-Kronrod quadrature of its speed.
 #pragma once
 #include "app/geometry/Cubic.h"
 

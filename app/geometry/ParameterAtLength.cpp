@@ -8,9 +8,18 @@ namespace lumetra::geometry {
 namespace {
 
 // The error budget splits into a quarter for the first integral from 0, a quarter for the
-// stopping test and a quarter for all the short integrals of the steps together.
+// stopping test (or an eighth for a step that is accepted unmeasured) and a quarter for all the
+// short integrals of the steps together.
 constexpr int maxSteps = 40;
 constexpr double stepShare = 1.0 / (4 * maxSteps);
+
+// A Newton step misses the root by the integral of (speed - velocity) over the step, about half
+// the change of speed times the step while the speed changes little over it. A miss that small
+// needs no further integral.
+bool isCloseEnough(double velocity, double nextVelocity, double step, double tolerance) {
+  const double change = std::abs(nextVelocity - velocity);
+  return change <= 0.25 * velocity && 0.5 * change * std::abs(step) <= 0.125 * tolerance;
+}
 
 }  // namespace
 
@@ -31,7 +40,11 @@ double parameterAtLength(const Cubic& curve, double length, double totalLength, 
     (error < 0 ? low : high) = t;
     const double velocity = speed(t);
     double next = velocity > 0 ? t - error / velocity : low;
-    if (!(next > low && next < high)) next = 0.5 * (low + high);
+    if (!(next > low && next < high)) {
+      next = 0.5 * (low + high);
+    } else if (isCloseEnough(velocity, speed(next), next - t, tolerance)) {
+      return next;
+    }
     if (next == t) break;
     reached += arcLength(speed, t, next, stepShare * tolerance);
     t = next;

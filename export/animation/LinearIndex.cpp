@@ -1,6 +1,8 @@
 // The samples at equal distances along a motion path, written as `this.linear`, and the
 // normalised distance at the end of each segment, written as `this.segmentT`.
+#include <charconv>
 #include <cstdint>
+#include <string>
 
 #include "export/animation/AnimationFunction.h"
 #include "export/document/PageStream.h"
@@ -38,6 +40,10 @@ void AnimationFunction::writeLinearIndex(int depth) {
   const uint32_t count = steps < 4294967295.0 ? static_cast<uint32_t>(steps) : 4294967295u;
   size_t k = 0;
   double before = 0;  // length of the segments ahead of segment k
+  // The text up to each sample's u goes out in one piece: a page of many samples spends more
+  // time in stream calls than in geometry otherwise.
+  const std::string lineStart = "\n" + indent(depth) + "              ";
+  std::string head;
   for (uint64_t j = 0; static_cast<float>(j) < count + 1.0; ++j) {
     const double fraction = count == 0 ? 0.0 : static_cast<double>(j) / count;
     const double distance = fraction * total;
@@ -51,11 +57,15 @@ void AnimationFunction::writeLinearIndex(int depth) {
     } else {
       segmentIndex = segments.size() - 1;
     }
-    if (j > 0) pageStream << ", ";
-    if (j % 4 == 0) pageStream << "\n" << indent(depth) << "              ";
-    pageStream << "[" << segmentIndex << ", " << fixed(u, 2) << ", " << fixed(fraction, 2) << "]";
+    head.assign(j > 0 ? "], " : "");
+    if (j % 4 == 0) head += lineStart;
+    head += '[';
+    char digits[24];
+    head.append(digits, std::to_chars(digits, digits + sizeof digits, segmentIndex).ptr);
+    head += ", ";
+    pageStream << head << fixed(u, 2) << ", " << fixed(fraction, 2);
   }
-  pageStream << "\n                    ];"
+  pageStream << "]\n                    ];"
              << "\n\n      // Segment T boundaries"
              << "\n      this.segmentT = [";
   if (segments.empty()) pageStream << fixed(1.0, 2);
