@@ -2,8 +2,8 @@
 //
 // The viewport is the art's visual bounds (Art::bounds), y flipped back to SVG's downward axis.
 // Images are embedded as data: URLs. The importer's render markup (Art::render) is carried over:
-// its defs once per document, its filter and mask applied in the source document's space, that
-// is artwork coordinates with y negated (an SVG point (x, y) of the source is artwork (x, -y)).
+// its defs once per document, its filter and mask applied in the user space that render.space
+// maps to artwork coordinates (by default the source document's, y negated).
 #pragma once
 #include <string>
 

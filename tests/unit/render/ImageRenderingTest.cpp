@@ -1,0 +1,155 @@
+// Placed and raster images reach the renderer as data: URLs; the renderer itself reads no file.
+#include <filesystem>
+#include <fstream>
+
+#include "tests/unit/render/RenderFixture.h"
+
+namespace lumetra::render::testing {
+namespace {
+
+// 10 by 10 pixels in quarters: green, blue at the top; red, transparent below.
+std::vector<std::uint8_t> quadrantPng() {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
+  cairo_t* context = cairo_create(surface);
+  const struct {
+    int x, y;
+    double r, g, b;
+  } cells[] = {{0, 0, 0, 1, 0}, {1, 0, 0, 0, 1}, {0, 1, 1, 0, 0}};
+  for (const auto& cell : cells) {
+    cairo_set_source_rgb(context, cell.r, cell.g, cell.b);
+    cairo_rectangle(context, cell.x * 5, cell.y * 5, 5, 5);
+    cairo_fill(context);
+  }
+  cairo_destroy(context);
+  std::vector<std::uint8_t> bytes;
+  cairo_surface_write_to_png_stream(
+      surface,
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+        out->insert(out->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &bytes);
+  cairo_surface_destroy(surface);
+  return bytes;
+}
+
+// Image pixels 2 artwork units each, the image's top-left at artwork (0, 20).
+std::unique_ptr<Art> imageArt(ArtKind kind) {
+  auto art = Art::make(kind);
+  art->image.pixelWidth = 10;
+  art->image.pixelHeight = 10;
+  art->image.matrix = {2, 0, 0, -2, 0, 20};
+  return art;
+}
+
+void expectQuadrants(const Rendered& out) {
+  ASSERT_EQ(out.pixels.width(), 20);
+  EXPECT_TRUE(isNear(out.atArtwork(5, 15), green));
+  EXPECT_TRUE(isNear(out.atArtwork(15, 15), blue));
+  EXPECT_TRUE(isNear(out.atArtwork(5, 5), red));
+  EXPECT_TRUE(isNear(out.atArtwork(15, 5), transparent));
+}
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder() : path_(std::filesystem::temp_directory_path() / ("lumetra-render-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+  std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    const std::filesystem::path file = path_ / name;
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+    return file.string();
+  }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(ImageRendering, RasterArtDrawsItsEncodedBytesThroughItsMatrix) {
+  // The declared type is only a fallback: the bytes say what they are.
+  for (const char* mimeType : {"image/png", "", "image/jpeg"}) {
+    SCOPED_TRACE(mimeType);
+    model::Document document;
+    auto raster = imageArt(ArtKind::Raster);
+    raster->image.encoded = quadrantPng();
+    raster->image.mimeType = mimeType;
+    const Art& art = place(document, std::move(raster));
+    expectQuadrants(render(document, art));
+  }
+}
+
+TEST(ImageRendering, RasterArtWithBytesThatAreNoImageDrawsNothing) {
+  model::Document document;
+  auto raster = imageArt(ArtKind::Raster);
+  raster->image.encoded = {1, 2, 3, 4};
+  const Art& art = place(document, groupOf(std::move(raster), rectangle(0, 0, 1, 1)));
+  const Rendered out = render(document, art);
+  EXPECT_TRUE(isNear(out.atArtwork(10, 10), transparent));
+  EXPECT_TRUE(isNear(out.atArtwork(0.5, 0.5), red));
+}
+
+TEST(ImageRendering, PlacedArtEmbedsItsLinkedFile) {
+  const TemporaryFolder folder;
+  const std::string absolute = folder.write("linked #1.png", quadrantPng());
+  struct Case {
+    const char* name;
+    std::string file, sourceFolder;
+  };
+  for (const Case& c : {Case{"absolute path", absolute, ""}, Case{"relative to the document", "linked #1.png", folder.path()}}) {
+    SCOPED_TRACE(c.name);
+    model::Document document;
+    document.sourceFolder = c.sourceFolder;
+    auto placed = imageArt(ArtKind::Placed);
+    placed->image.file = c.file;
+    const Art& art = place(document, std::move(placed));
+    expectQuadrants(render(document, art));
+  }
+}
+
+TEST(ImageRendering, PlacedArtWithAMissingFileDrawsNothing) {
+  model::Document document;
+  auto placed = imageArt(ArtKind::Placed);
+  placed->image.file = "/nonexistent/lumetra/missing.png";
+  const Art& art = place(document, groupOf(std::move(placed), rectangle(0, 0, 1, 1)));
+  const Rendered out = render(document, art);
+  EXPECT_TRUE(isNear(out.atArtwork(10, 10), transparent));
+  EXPECT_TRUE(isNear(out.atArtwork(0.5, 0.5), red));
+}
+
+TEST(ImageRendering, RendererLoadsDataUrlsButNoFiles) {
+  const TemporaryFolder folder;
+  const std::string file = folder.write("outside.png", quadrantPng());
+  struct Case {
+    const char* name;
+    std::string href;
+    bool isDrawn;
+  };
+  // Encoded with the renderer's own writer, so the data: case is the baseline the others miss.
+  model::Document document;
+  auto raster = imageArt(ArtKind::Raster);
+  raster->image.encoded = quadrantPng();
+  const Art& embedded = place(document, std::move(raster));
+  const Rendered baseline = render(document, embedded);
+  EXPECT_TRUE(isNear(baseline.atArtwork(5, 15), green));
+  for (const Case& c : {Case{"file URL", "file://" + file, false}, Case{"absolute path", file, false},
+                        Case{"relative name", "outside.png", false}}) {
+    SCOPED_TRACE(c.name);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
+                            R"( width="20" height="20"><image width="20" height="20" xlink:href=")" +
+                            c.href + R"("/></svg>)";
+    const Pixels pixels(renderSvgToPng(svg, 20, 20, 1));
+    EXPECT_TRUE(isNear(pixels.at(5, 5), transparent));
+  }
+}
+
+TEST(ImageRendering, MalformedSvgIsReportedAsARenderError) {
+  EXPECT_THROW(renderSvgToPng("<svg xmlns='http://www.w3.org/2000/svg' width='2' height='2'><g></svg>", 2, 2, 1),
+               RenderError);
+}
+
+}  // namespace
+}  // namespace lumetra::render::testing
