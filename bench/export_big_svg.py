@@ -8,7 +8,6 @@ memory, and the growth at 5 and 20 times as many paths.
 
 import argparse
 import os
-import resource
 import statistics
 import subprocess
 import sys
@@ -22,12 +21,13 @@ GENERATOR = os.path.join(ROOT, "..", "shared", "bench", "gen_big_svg.py")
 
 def timed(command):
     """Wall time and peak RSS (kB) of one child process."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
     start = time.perf_counter()
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
     elapsed = time.perf_counter() - start
-    # ru_maxrss of children is the largest so far; run the biggest input last for a fair figure.
-    return elapsed, max(before, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
+    if status != 0:
+        raise RuntimeError("%s failed with status %d" % (command[0], status))
+    return elapsed, usage.ru_maxrss
 
 
 def measure(lumetra, svg, out, runs):
