@@ -1,6 +1,7 @@
 // Placed and raster images reach the renderer as data: URLs; the renderer itself reads no file.
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "tests/unit/render/RenderFixture.h"
 

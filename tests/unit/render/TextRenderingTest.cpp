@@ -72,6 +72,27 @@ TEST(TextRendering, TextTakesItsFillColour) {
   EXPECT_EQ(otherInk, 0);
 }
 
+TEST(TextRendering, GradientFillLiesInArtworkSpaceNotGlyphSpace) {
+  model::Document document;
+  model::Gradient gradient;
+  gradient.stops.push_back({0, 50, rgb(1, 0, 0), 1});
+  gradient.stops.push_back({100, 50, rgb(0, 0, 1), 1});
+  document.gradients.push_back(gradient);
+  Colour fill;
+  fill.kind = Colour::Kind::Gradient;
+  fill.gradient = 0;
+  fill.gradientAngle = 90;  // red at the baseline, blue 30 units above it
+  fill.gradientLength = 30;
+  const Art& art = place(document, groupOf(textFrame("L", fill), rectangle(-10, -20, 60, 50, Colour::none())));
+  const Rendered out = render(document, art);
+  const Rgba foot = out.atArtwork(20, 1);
+  const Rgba top = out.atArtwork(7, 27);  // the stem
+  ASSERT_GT(foot.alpha, 200);
+  ASSERT_GT(top.alpha, 200);
+  EXPECT_GT(foot.red, 200);
+  EXPECT_GT(top.blue, 200);
+}
+
 TEST(TextRendering, MarkupAndMalformedBytesInTextStayText) {
   model::Document document;
   auto frame = textFrame("L</text><rect width=\"999\" height=\"999\"/>&\x01\xff\xc3");
