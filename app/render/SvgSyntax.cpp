@@ -117,4 +117,12 @@ void appendMatrixAttribute(std::string& out, std::string_view name, const model:
   out += '"';
 }
 
+void appendRegion(std::string& out, const model::Rect& region) {
+  const bool isEmpty = region.isEmpty();
+  appendAttribute(out, "x", isEmpty ? 0 : region.left);
+  appendAttribute(out, "y", isEmpty ? 0 : region.bottom);
+  appendAttribute(out, "width", isEmpty ? 0 : region.right - region.left);
+  appendAttribute(out, "height", isEmpty ? 0 : region.top - region.bottom);
+}
+
 }  // namespace lumetra::render::svg

@@ -22,5 +22,7 @@ void appendColour(std::string& out, const Rgb& rgb);
 void appendAttribute(std::string& out, std::string_view name, std::string_view value);
 void appendAttribute(std::string& out, std::string_view name, double value);
 void appendMatrixAttribute(std::string& out, std::string_view name, const model::Matrix& matrix);
+// x, y, width and height of a rectangle in artwork coordinates; all 0 for an empty one.
+void appendRegion(std::string& out, const model::Rect& region);
 
 }  // namespace lumetra::render::svg

@@ -85,10 +85,7 @@ std::string SvgWriter::dropShadowFilterId(const model::Art& art) {
   std::string out = "<filter";
   svg::appendAttribute(out, "id", id);
   out += " filterUnits=\"userSpaceOnUse\" color-interpolation-filters=\"sRGB\"";
-  svg::appendAttribute(out, "x", region.left);
-  svg::appendAttribute(out, "y", region.bottom);
-  svg::appendAttribute(out, "width", region.right - region.left);
-  svg::appendAttribute(out, "height", region.top - region.bottom);
+  svg::appendRegion(out, region);
   out += '>';
   std::string merge;
   for (size_t i = 0; i < shadows.size(); ++i) {
@@ -126,12 +123,7 @@ std::string SvgWriter::opacityMaskId(const model::Art& art) {
   svg::appendAttribute(out, "id", id);
   // Luminance of the mask art; outside it the object is hidden.
   out += " maskUnits=\"userSpaceOnUse\" maskContentUnits=\"userSpaceOnUse\"";
-  const model::Rect region = mask.bounds;
-  const bool isEmpty = region.isEmpty();
-  svg::appendAttribute(out, "x", isEmpty ? 0 : region.left);
-  svg::appendAttribute(out, "y", isEmpty ? 0 : region.bottom);
-  svg::appendAttribute(out, "width", isEmpty ? 0 : region.right - region.left);
-  svg::appendAttribute(out, "height", isEmpty ? 0 : region.top - region.bottom);
+  svg::appendRegion(out, mask.bounds);
   out += '>' + content + "</mask>";
   defs_ += out;
   return id;

@@ -131,10 +131,7 @@ std::string SvgWriter::patternId(const model::Colour& colour, const model::Matri
   std::string out = "<pattern";
   svg::appendAttribute(out, "id", id);
   out += " patternUnits=\"userSpaceOnUse\"";
-  svg::appendAttribute(out, "x", tile.left);
-  svg::appendAttribute(out, "y", tile.bottom);
-  svg::appendAttribute(out, "width", tile.right - tile.left);
-  svg::appendAttribute(out, "height", tile.top - tile.bottom);
+  svg::appendRegion(out, tile);
   svg::appendMatrixAttribute(out, "patternTransform", colour.patternTransform.then(inverted(userToArtwork)));
   out += "><use xlink:href=\"#" + tileIds_[index] + "\"/></pattern>";
   defs_ += out;

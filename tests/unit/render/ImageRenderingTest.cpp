@@ -83,16 +83,6 @@ TEST(ImageRendering, RasterArtDrawsItsEncodedBytesThroughItsMatrix) {
   }
 }
 
-TEST(ImageRendering, RasterArtWithBytesThatAreNoImageDrawsNothing) {
-  model::Document document;
-  auto raster = imageArt(ArtKind::Raster);
-  raster->image.encoded = {1, 2, 3, 4};
-  const Art& art = place(document, groupOf(std::move(raster), rectangle(0, 0, 1, 1)));
-  const Rendered out = render(document, art);
-  EXPECT_TRUE(isNear(out.atArtwork(10, 10), transparent));
-  EXPECT_TRUE(isNear(out.atArtwork(0.5, 0.5), red));
-}
-
 TEST(ImageRendering, PlacedArtEmbedsItsLinkedFile) {
   const TemporaryFolder folder;
   const std::string absolute = folder.write("linked #1.png", quadrantPng());
@@ -111,14 +101,30 @@ TEST(ImageRendering, PlacedArtEmbedsItsLinkedFile) {
   }
 }
 
-TEST(ImageRendering, PlacedArtWithAMissingFileDrawsNothing) {
-  model::Document document;
-  auto placed = imageArt(ArtKind::Placed);
-  placed->image.file = "/nonexistent/lumetra/missing.png";
-  const Art& art = place(document, groupOf(std::move(placed), rectangle(0, 0, 1, 1)));
-  const Rendered out = render(document, art);
-  EXPECT_TRUE(isNear(out.atArtwork(10, 10), transparent));
-  EXPECT_TRUE(isNear(out.atArtwork(0.5, 0.5), red));
+TEST(ImageRendering, ImageThatCannotBeReadDrawsNothing) {
+  struct Case {
+    const char* name;
+    ArtKind kind;
+    std::vector<std::uint8_t> encoded;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"raster bytes that are no image", ArtKind::Raster, {1, 2, 3, 4}, ""},
+      {"raster without bytes", ArtKind::Raster, {}, ""},
+      {"placed file missing", ArtKind::Placed, {}, "/nonexistent/lumetra/missing.png"},
+      {"placed without a file", ArtKind::Placed, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model::Document document;
+    auto image = imageArt(c.kind);
+    image->image.encoded = c.encoded;
+    image->image.file = c.file;
+    const Art& art = place(document, groupOf(std::move(image), rectangle(0, 0, 1, 1)));
+    const Rendered out = render(document, art);
+    EXPECT_TRUE(isNear(out.atArtwork(10, 10), transparent));
+    EXPECT_TRUE(isNear(out.atArtwork(0.5, 0.5), red));
+  }
 }
 
 TEST(ImageRendering, RendererLoadsDataUrlsButNoFiles) {
@@ -127,7 +133,6 @@ TEST(ImageRendering, RendererLoadsDataUrlsButNoFiles) {
   struct Case {
     const char* name;
     std::string href;
-    bool isDrawn;
   };
   // Encoded with the renderer's own writer, so the data: case is the baseline the others miss.
   model::Document document;
@@ -136,8 +141,8 @@ TEST(ImageRendering, RendererLoadsDataUrlsButNoFiles) {
   const Art& embedded = place(document, std::move(raster));
   const Rendered baseline = render(document, embedded);
   EXPECT_TRUE(isNear(baseline.atArtwork(5, 15), green));
-  for (const Case& c : {Case{"file URL", "file://" + file, false}, Case{"absolute path", file, false},
-                        Case{"relative name", "outside.png", false}}) {
+  for (const Case& c : {Case{"file URL", "file://" + file}, Case{"absolute path", file},
+                        Case{"relative name", "outside.png"}}) {
     SCOPED_TRACE(c.name);
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
                             R"( width="20" height="20"><image width="20" height="20" xlink:href=")" +

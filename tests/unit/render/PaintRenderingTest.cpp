@@ -33,14 +33,7 @@ GradientPaint radial(model::Point origin, double radius, double highlightLength 
 
 // A 100 by 100 square filled with a red-to-blue gradient.
 const Art& placeGradientSquare(model::Document& document, const GradientPaint& paint) {
-  model::Gradient gradient;
-  gradient.type = paint.type;
-  gradient.stops.push_back({0, paint.midPoint, rgb(1, 0, 0), 1});
-  gradient.stops.push_back({100, 50, rgb(0, 0, 1), 1});
-  document.gradients.push_back(gradient);
-  Colour fill;
-  fill.kind = Colour::Kind::Gradient;
-  fill.gradient = 0;
+  Colour fill = gradientPaint(document, {0, paint.midPoint, rgb(1, 0, 0), 1}, {100, 50, rgb(0, 0, 1), 1}, paint.type);
   fill.gradientOrigin = paint.origin;
   fill.gradientAngle = paint.angle;
   fill.gradientLength = paint.length;
@@ -97,14 +90,7 @@ TEST(PaintRendering, RadialFocusSitsAtTheHighlight) {
 
 TEST(PaintRendering, GradientStopOpacityReachesThePixels) {
   model::Document document;
-  model::Gradient gradient;
-  gradient.stops.push_back({0, 50, rgb(1, 0, 0), 1});
-  gradient.stops.push_back({100, 50, rgb(1, 0, 0), 0});
-  document.gradients.push_back(gradient);
-  Colour fill;
-  fill.kind = Colour::Kind::Gradient;
-  fill.gradient = 0;
-  fill.gradientOrigin = {0, 0};
+  Colour fill = gradientPaint(document, {0, 50, rgb(1, 0, 0), 1}, {100, 50, rgb(1, 0, 0), 0});
   fill.gradientLength = 100;
   const Art& art = place(document, rectangle(0, 0, 100, 10, fill));
   const Rendered out = render(document, art);
@@ -117,12 +103,7 @@ TEST(PaintRendering, UnknownGradientOrTypeFillsNothing) {
   for (const int index : {0, 3}) {
     SCOPED_TRACE(index);
     model::Document document;
-    model::Gradient gradient;
-    gradient.type = 7;
-    gradient.stops.push_back({0, 50, rgb(1, 0, 0), 1});
-    document.gradients.push_back(gradient);
-    Colour fill;
-    fill.kind = Colour::Kind::Gradient;
+    Colour fill = gradientPaint(document, {0, 50, rgb(1, 0, 0), 1}, {100, 50, rgb(1, 0, 0), 1}, 7);
     fill.gradient = index;
     const Art& art = place(document, groupOf(rectangle(0, 0, 10, 10, fill), rectangle(10, 0, 20, 10)));
     const Rendered out = render(document, art);

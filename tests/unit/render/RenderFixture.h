@@ -115,6 +115,19 @@ inline std::unique_ptr<Art> rectangle(double left, double bottom, double right, 
   return path;
 }
 
+// A gradient paint of a new two-stop gradient in the document; origin, angle and length still 0.
+inline Colour gradientPaint(model::Document& document, const model::GradientStop& first,
+                            const model::GradientStop& last, int type = model::Gradient::Linear) {
+  model::Gradient gradient;
+  gradient.type = type;
+  gradient.stops = {first, last};
+  document.gradients.push_back(gradient);
+  Colour paint;
+  paint.kind = Colour::Kind::Gradient;
+  paint.gradient = static_cast<int>(document.gradients.size()) - 1;
+  return paint;
+}
+
 inline std::unique_ptr<Art> group(std::vector<std::unique_ptr<Art>> frontToBack) {
   auto art = Art::make(ArtKind::Group);
   art->children = std::move(frontToBack);

@@ -74,13 +74,7 @@ TEST(TextRendering, TextTakesItsFillColour) {
 
 TEST(TextRendering, GradientFillLiesInArtworkSpaceNotGlyphSpace) {
   model::Document document;
-  model::Gradient gradient;
-  gradient.stops.push_back({0, 50, rgb(1, 0, 0), 1});
-  gradient.stops.push_back({100, 50, rgb(0, 0, 1), 1});
-  document.gradients.push_back(gradient);
-  Colour fill;
-  fill.kind = Colour::Kind::Gradient;
-  fill.gradient = 0;
+  Colour fill = gradientPaint(document, {0, 50, rgb(1, 0, 0), 1}, {100, 50, rgb(0, 0, 1), 1});
   fill.gradientAngle = 90;  // red at the baseline, blue 30 units above it
   fill.gradientLength = 30;
   const Art& art = place(document, groupOf(textFrame("L", fill), rectangle(-10, -20, 60, 50, Colour::none())));
