@@ -1,0 +1,100 @@
+#include "app/svg/Filter.h"
+
+#include "app/svg/Length.h"
+#include "app/svg/Markup.h"
+#include "app/svg/ModelGeometry.h"
+#include "app/svg/Paint.h"
+#include "app/svg/PaintServer.h"
+#include "app/svg/Scanner.h"
+
+namespace lumetra::svg {
+
+namespace {
+
+// The effect name and parameter keys the exporter reads for a drop shadow.
+model::LiveEffect shadowEffect(const DropShadow& shadow, const Matrix& ctm) {
+    // Canvas shadows ignore the transform: offsets and blur go to root pixels here.
+    const Point offset = ctm.applyVector({shadow.dx, shadow.dy});
+    model::LiveEffect effect;
+    effect.name = "Adobe Drop Shadow";
+    effect.parameters = {{"horz", offset.x},
+                         {"vert", offset.y},
+                         {"blur", shadow.deviation * ctm.meanScale()},
+                         {"sclr", rgbColour(shadow.color)},
+                         {"opac", shadow.color.a}};
+    return effect;
+}
+
+// drop-shadow(<color>? <length>{2,3} <color>?) in a CSS filter property.
+std::optional<DropShadow> cssDropShadow(std::string_view text) {
+    text = trim(text);
+    if (!text.starts_with("drop-shadow(") || !text.ends_with(")")) return std::nullopt;
+    std::string_view inner = text.substr(12, text.size() - 13);
+    DropShadow shadow;
+    std::vector<double> lengths;
+    std::string colorText;
+    std::size_t pos = 0;
+    while (pos < inner.size()) {
+        while (pos < inner.size() && isSvgSpace(inner[pos])) ++pos;
+        if (pos >= inner.size()) break;
+        std::size_t end = pos;
+        int depth = 0;
+        while (end < inner.size() && (depth > 0 || !isSvgSpace(inner[end]))) {
+            if (inner[end] == '(') ++depth;
+            if (inner[end] == ')') --depth;
+            ++end;
+        }
+        const std::string_view token = inner.substr(pos, end - pos);
+        if (const auto length = parseLength(token); length && length->unit != LengthUnit::Percent)
+            lengths.push_back(resolveLength(*length, {}));
+        else colorText = std::string(token);
+        pos = end;
+    }
+    if (lengths.size() < 2 || lengths.size() > 3) return std::nullopt;
+    shadow.dx = lengths[0];
+    shadow.dy = lengths[1];
+    shadow.deviation = lengths.size() == 3 ? lengths[2] : 0;
+    if (!colorText.empty()) {
+        const auto color = parseColor(colorText);
+        if (!color || color->isCurrentColor) return std::nullopt;
+        shadow.color = color->rgba;
+    }
+    return shadow;
+}
+
+} // namespace
+
+FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const ComputedStyle& style, const Matrix& ctm) {
+    FilterPlan plan;
+    if (style.filter.empty()) return plan;
+    const auto id = parseLocalUrl(style.filter);
+    const bool isSingleUrl = id && trim(style.filter).ends_with(")") &&
+                             trim(style.filter).find(')') == trim(style.filter).size() - 1;
+    std::optional<DropShadow> shadow;
+    pugi::xml_node filter;
+    if (isSingleUrl) {
+        filter = context.find(*id);
+        if (!filter || localName(filter) != "filter") {
+            context.warn(element, "filter '" + *id + "' not found; drawn without it");
+            return plan;
+        }
+        shadow = dropShadowOf(context, filter);
+    } else {
+        shadow = cssDropShadow(style.filter);
+    }
+    if (shadow) {
+        plan.kind = FilterPlan::Kind::Shadow;
+        plan.effect = shadowEffect(*shadow, ctm);
+        return plan;
+    }
+    // Anything else: the render service draws the object with the source's own filter.
+    plan.kind = FilterPlan::Kind::Raster;
+    plan.effect.name = "SVG Filter";
+    plan.effect.parameters = {{"filter", style.filter}};
+    if (filter) plan.markup.defs = elementMarkup(context, filter);
+    plan.markup.filter = style.filter;
+    plan.markup.space = toModel(artworkFlip() * ctm);
+    return plan;
+}
+
+} // namespace lumetra::svg

@@ -1,0 +1,31 @@
+#pragma once
+// The filter property: drop shadows as the host's drop-shadow effect, every other
+// filter as an effect that makes the object a picture the render service draws.
+
+#include "app/model/Art.h"
+#include "app/svg/ImportContext.h"
+
+#include <optional>
+
+namespace lumetra::svg {
+
+struct FilterPlan {
+    enum class Kind { None, Shadow, Raster };
+    Kind kind = Kind::None;
+    model::LiveEffect effect;
+    model::RenderMarkup markup;
+};
+
+FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const ComputedStyle& style, const Matrix& ctm);
+
+// A drop shadow in the filter's user space.
+struct DropShadow {
+    double dx = 0, dy = 0, deviation = 0;
+    Rgba color{0, 0, 0, 1}; // alpha includes the shadow's opacity
+};
+
+// The drop shadow a <filter> amounts to, when it is one: feDropShadow, or the
+// blur, offset, flood, composite and merge chains drawing tools write.
+std::optional<DropShadow> dropShadowOf(ImportContext& context, pugi::xml_node filter);
+
+} // namespace lumetra::svg

@@ -1,0 +1,132 @@
+#include "app/svg/Builders.h"
+
+#include "app/svg/DataUri.h"
+#include "app/svg/ImageHeader.h"
+#include "app/svg/ModelGeometry.h"
+#include "app/svg/ReferenceChain.h"
+#include "app/svg/Units.h"
+#include "app/svg/Viewport.h"
+
+#include <fstream>
+
+namespace lumetra::svg {
+
+namespace {
+
+bool isNetworkReference(std::string_view href) {
+    if (href.starts_with("//")) return true;
+    const auto colon = href.find(':');
+    if (colon == std::string_view::npos || colon < 2) return false; // "C:" is a drive, not a scheme
+    return !href.substr(0, colon).starts_with("file") && href.substr(0, colon).find('/') == std::string_view::npos;
+}
+
+std::string percentDecoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += char(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::optional<std::filesystem::path> localFile(const std::filesystem::path& folder, std::string_view href) {
+    std::string text = percentDecoded(href.substr(0, href.find_first_of("?#")));
+    if (text.starts_with("file://")) text.erase(0, 7);
+    else if (text.starts_with("file:")) text.erase(0, 5);
+    if (text.empty()) return std::nullopt;
+    std::filesystem::path path(text);
+    if (path.is_relative()) path = folder / path;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    return std::filesystem::absolute(path, error).lexically_normal();
+}
+
+std::vector<std::uint8_t> fileStart(const std::filesystem::path& path, std::size_t count) {
+    std::ifstream stream(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(count);
+    stream.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count));
+    bytes.resize(std::size_t(stream.gcount()));
+    return bytes;
+}
+
+} // namespace
+
+std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node element, const ComputedStyle& style,
+                                       const Scope& inner) {
+    const std::string_view href = hrefOf(element);
+    if (href.empty()) return nullptr;
+    std::unique_ptr<model::Art> art;
+    std::optional<ImageHeader> header;
+    if (href.substr(0, 5) == "data:" || href.substr(0, 5) == "DATA:") {
+        auto uri = parseDataUri(href);
+        if (!uri) {
+            context.warn(element, "the image's data: URI is corrupt; left out");
+            return nullptr;
+        }
+        header = readImageHeader(uri->bytes);
+        if (!header) {
+            context.warn(element, "image data of type " + uri->mediaType + " is not a PNG or JPEG image; left out");
+            return nullptr;
+        }
+        art = model::Art::make(model::ArtKind::Raster);
+        art->image.encoded = std::move(uri->bytes);
+        art->image.mimeType = header->mimeType;
+    } else if (isNetworkReference(href)) {
+        context.warn(element, "images on a network are not fetched; left out");
+        return nullptr;
+    } else {
+        const auto file = localFile(context.xml.path().parent_path(), href);
+        if (!file) {
+            context.warn(element, "image file '" + std::string(href) + "' not found; left out");
+            return nullptr;
+        }
+        // A JPEG's frame header can follow large metadata blocks.
+        header = readImageHeader(fileStart(*file, 1 << 20));
+        if (!header) {
+            context.warn(element, "image file '" + std::string(href) + "' is not a PNG or JPEG image; left out");
+            return nullptr;
+        }
+        art = model::Art::make(model::ArtKind::Placed);
+        art->image.file = file->string();
+        art->image.mimeType = header->mimeType;
+    }
+    art->image.pixelWidth = header->width;
+    art->image.pixelHeight = header->height;
+
+    const UnitFrame frame{false, inner.viewportWidth, inner.viewportHeight, style.fontSize};
+    // A missing size is the image's own, in pixels; one given side keeps the proportions.
+    const double ratio = double(header->width) / header->height;
+    double width = lengthAttribute(element, "width", -1, Axis::X, frame);
+    double height = lengthAttribute(element, "height", -1, Axis::Y, frame);
+    if (width < 0 && height < 0) {
+        width = header->width;
+        height = header->height;
+    } else if (width < 0) {
+        width = height * ratio;
+    } else if (height < 0) {
+        height = width / ratio;
+    }
+    if (width <= 0 || height <= 0) return nullptr;
+    const Viewport viewport{lengthAttribute(element, "x", 0, Axis::X, frame),
+                            lengthAttribute(element, "y", 0, Axis::Y, frame), width, height};
+    AspectRatio aspect;
+    if (const auto text = element.attribute("preserveAspectRatio"))
+        if (const auto parsed = parseAspectRatio(text.value())) aspect = *parsed;
+    const Matrix pixels = Matrix::translation(viewport.x, viewport.y) *
+                          viewBoxTransform({0, 0, double(header->width), double(header->height)}, aspect, width, height);
+    art->image.matrix = toModel(artworkFlip() * inner.ctm * pixels);
+    art->opacity = inner.opacity;
+    if (!style.isVisible) art->isHidden = true;
+    if (!aspect.isSlice) return art;
+    // A sliced image overflows its viewport, which cuts it.
+    auto group = model::Art::make(model::ArtKind::Group);
+    group->children.push_back(std::move(art));
+    return clipToRectangle(context, element, std::move(group), viewport, inner.ctm);
+}
+
+} // namespace lumetra::svg

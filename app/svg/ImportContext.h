@@ -1,0 +1,85 @@
+#pragma once
+// What every part of the importer shares while one document is converted.
+
+#include "app/model/Document.h"
+#include "app/svg/ComputedStyle.h"
+#include "app/svg/Diagnostics.h"
+#include "app/svg/Geometry.h"
+#include "app/svg/StyleCascade.h"
+#include "app/svg/XmlFile.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace lumetra::svg {
+
+struct ImportLimits {
+    // Elements made by expanding <use>, markers and the like, on top of the file's own.
+    std::size_t maxConvertedElements = 2'000'000;
+    // How many references (use, paint servers, clips, masks) may be followed one inside another.
+    std::size_t maxReferenceDepth = 32;
+    // Coordinates beyond this are not drawings but broken numbers.
+    double maxCoordinate = 1e8;
+};
+
+struct ImportContext {
+    ImportContext(const XmlFile& xml, Diagnostics& diagnostics, StyleCascade cascade, model::Document& document);
+
+    const XmlFile& xml;
+    Diagnostics& diagnostics;
+    StyleCascade cascade;
+    model::Document& document;
+    ImportLimits limits;
+    std::unordered_map<std::string, pugi::xml_node> ids;
+    std::size_t convertedElements = 0;
+    bool isOverBudget = false;
+    // Elements being converted through references, innermost last: a cycle guard.
+    std::vector<pugi::xml_node> referenceStack;
+    // Shared definitions already made, by a key of what they were made from.
+    std::map<std::string, int> gradientIndex;
+    std::map<std::string, int> definitionIndex;
+    int generatedIds = 0;
+
+    void warn(pugi::xml_node node, const std::string& message) const;
+    pugi::xml_node find(const std::string& id) const;
+    // The element's style as the document tree gives it, for elements used out
+    // of place (paint servers, clip paths, markers): its ancestors' cascade.
+    const ComputedStyle& styleOf(pugi::xml_node node);
+    // Counts one more converted element; false once the budget is spent.
+    bool spendElement(pugi::xml_node node);
+
+private:
+    std::unordered_map<const void*, std::unique_ptr<ComputedStyle>> styleCache_;
+};
+
+// Guards one step into a referenced element; `isAllowed` is false for a cycle
+// or a chain deeper than the limit (a warning is given).
+class ReferenceGuard {
+public:
+    ReferenceGuard(ImportContext& context, pugi::xml_node from, pugi::xml_node target);
+    ~ReferenceGuard();
+    ReferenceGuard(const ReferenceGuard&) = delete;
+    ReferenceGuard& operator=(const ReferenceGuard&) = delete;
+    bool isAllowed() const { return isAllowed_; }
+
+private:
+    ImportContext& context_;
+    bool isAllowed_ = false;
+};
+
+// The per-element state handed down the tree.
+struct Scope {
+    Matrix ctm;                          // the element's parent user space to the root's
+    const ComputedStyle* parentStyle = nullptr;
+    double viewportWidth = 0, viewportHeight = 0;
+    // Group opacity not yet applied: the host draws each object with its own
+    // opacity and does not multiply nested groups, so it is pushed to the leaves.
+    double opacity = 1;
+    // Paint of the element that refers to a marker, for context-fill and context-stroke.
+    const ComputedStyle* contextStyle = nullptr;
+};
+
+} // namespace lumetra::svg

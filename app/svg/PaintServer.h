@@ -1,0 +1,34 @@
+#pragma once
+// fill and stroke values turned into host colours: plain colours, gradients, patterns.
+
+#include "app/model/Paint.h"
+#include "app/svg/ImportContext.h"
+#include "app/svg/PathGeometry.h"
+
+namespace lumetra::svg {
+
+// What a paint is applied to: the painted element's box and user space.
+struct PaintTarget {
+    pugi::xml_node element;
+    Box box;    // fill geometry bounds in the element's user space
+    Matrix ctm; // the element's user space to the root's
+    double viewportWidth = 0, viewportHeight = 0;
+};
+
+struct ResolvedPaint {
+    bool isPainted = false;
+    model::Colour colour;
+    // Opacity the colour itself cannot carry (plain colours); paint servers take
+    // it into their stops and answer 1.
+    double alpha = 1;
+};
+
+// `opacity` is fill-opacity or stroke-opacity. Strokes cannot show gradients or
+// patterns on the page, so they get a plain colour that stands for them.
+ResolvedPaint resolvePaint(ImportContext& context, const Paint& paint, const ComputedStyle& style,
+                           double opacity, const PaintTarget& target, bool isStroke,
+                           const ComputedStyle* contextStyle);
+
+model::Colour rgbColour(const Rgba& rgba);
+
+} // namespace lumetra::svg

@@ -1,0 +1,125 @@
+#include "app/svg/ShapeArt.h"
+
+#include "app/svg/ModelGeometry.h"
+#include "app/svg/PaintServer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumetra::svg {
+
+namespace {
+
+bool isWithinLimits(const PathGeometry& geometry, double limit) {
+    const Box box = geometryBounds(geometry);
+    return isFinite(geometry) && std::abs(box.left) <= limit && std::abs(box.right) <= limit &&
+           std::abs(box.top) <= limit && std::abs(box.bottom) <= limit;
+}
+
+model::Stroke strokeOf(const ComputedStyle& style, const model::Colour& colour, double scale, double width,
+                       const LengthContext& lengths) {
+    model::Stroke stroke;
+    stroke.colour = colour;
+    stroke.width = width * scale;
+    for (const Length& dash : style.dashArray) stroke.dashes.push_back(resolveLength(dash, lengths) * scale);
+    stroke.dashOffset = resolveLength(style.dashOffset, lengths) * scale;
+    stroke.cap = style.lineCap;
+    stroke.join = style.lineJoin;
+    stroke.miterLimit = style.miterLimit;
+    return stroke;
+}
+
+// One host path (or compound path) for the whole outline.
+std::unique_ptr<model::Art> outlineArt(const PathGeometry& rootGeometry, const model::Style& style, double opacity) {
+    if (rootGeometry.size() == 1) {
+        auto art = makeSubpathArt(rootGeometry[0]);
+        art->style = style;
+        art->opacity = opacity;
+        return art;
+    }
+    auto compound = model::Art::make(model::ArtKind::CompoundPath);
+    compound->style = style;
+    compound->opacity = opacity;
+    // Members are listed front to back like all siblings; the order does not change the fill.
+    for (auto it = rootGeometry.rbegin(); it != rootGeometry.rend(); ++it) {
+        auto member = makeSubpathArt(*it);
+        // Members carry the compound's opacity: the host writes each member's own.
+        member->opacity = opacity;
+        compound->children.push_back(std::move(member));
+    }
+    return compound;
+}
+
+} // namespace
+
+std::unique_ptr<model::Art> makeOutlineArt(ImportContext& context, pugi::xml_node element,
+                                           const PathGeometry& geometry, const Matrix& ctm) {
+    PathGeometry root = geometry;
+    transformGeometry(root, ctm);
+    if (root.empty()) return nullptr;
+    if (!isWithinLimits(root, context.limits.maxCoordinate)) {
+        context.warn(element, "coordinates beyond any drawing's size; left out");
+        return nullptr;
+    }
+    return outlineArt(root, model::Style{}, 1);
+}
+
+std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedShape& shape) {
+    const ComputedStyle& style = shape.style;
+    const Scope& scope = shape.scope;
+    // Stroke percentages refer to the viewport's normalised diagonal.
+    const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
+    const PaintTarget target{shape.element, geometryBounds(shape.geometry), shape.ctm, scope.viewportWidth,
+                             scope.viewportHeight};
+
+    const ResolvedPaint fill =
+        resolvePaint(context, style.fill, style, style.fillOpacity, target, false, scope.contextStyle);
+    const double width = resolveLength(style.strokeWidth, lengths);
+    ResolvedPaint stroke;
+    if (width > 0)
+        stroke = resolvePaint(context, style.stroke, style, style.strokeOpacity, target, true, scope.contextStyle);
+    if (!fill.isPainted && !stroke.isPainted) return nullptr;
+
+    PathGeometry root = shape.geometry;
+    transformGeometry(root, shape.ctm);
+    if (root.empty()) return nullptr;
+    if (!isWithinLimits(root, context.limits.maxCoordinate)) {
+        context.warn(shape.element, "coordinates beyond any drawing's size; left out");
+        return nullptr;
+    }
+
+    // A non-scaling stroke keeps its width in the root viewport's pixels.
+    const double strokeScale = style.isNonScalingStroke ? 1.0 : shape.ctm.meanScale();
+    model::Style fillStyle;
+    fillStyle.isFilled = fill.isPainted;
+    fillStyle.fill = fill.colour;
+    fillStyle.isEvenOdd = style.isFillEvenOdd;
+    model::Style strokeStyle;
+    strokeStyle.isStroked = stroke.isPainted;
+    strokeStyle.stroke = strokeOf(style, stroke.colour, strokeScale, width, lengths);
+
+    const auto order = style.paintOrder;
+    const bool isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
+                               std::find(order.begin(), order.end(), PaintLayer::Fill);
+    const bool isSplit = fill.isPainted && stroke.isPainted && (fill.alpha != stroke.alpha || isStrokeFirst);
+    if (!isSplit) {
+        model::Style both = fillStyle;
+        both.isStroked = strokeStyle.isStroked;
+        both.stroke = strokeStyle.stroke;
+        return outlineArt(root, both, scope.opacity * (fill.isPainted ? fill.alpha : stroke.alpha));
+    }
+    auto fillArt = outlineArt(root, fillStyle, scope.opacity * fill.alpha);
+    auto strokeArt = outlineArt(root, strokeStyle, scope.opacity * stroke.alpha);
+    auto group = model::Art::make(model::ArtKind::Group);
+    // Front to back: what is painted last comes first.
+    if (isStrokeFirst) {
+        group->children.push_back(std::move(fillArt));
+        group->children.push_back(std::move(strokeArt));
+    } else {
+        group->children.push_back(std::move(strokeArt));
+        group->children.push_back(std::move(fillArt));
+    }
+    return group;
+}
+
+} // namespace lumetra::svg

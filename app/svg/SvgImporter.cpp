@@ -1,0 +1,152 @@
+#include "app/svg/SvgImporter.h"
+
+#include "app/svg/Css.h"
+#include "app/svg/ImportContext.h"
+#include "app/svg/Layers.h"
+#include "app/svg/ModelGeometry.h"
+#include "app/svg/ShapeArt.h"
+#include "app/svg/ViewBox.h"
+
+namespace lumetra::svg {
+
+namespace {
+
+template <typename Visit>
+void forEachElement(pugi::xml_node root, Visit visit) {
+    std::vector<pugi::xml_node> stack{root};
+    while (!stack.empty()) {
+        const pugi::xml_node node = stack.back();
+        stack.pop_back();
+        visit(node);
+        for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
+            if (child.type() == pugi::node_element) stack.push_back(child);
+    }
+}
+
+StyleSheet documentStyleSheet(const XmlFile& xml, Diagnostics& diagnostics) {
+    StyleSheet sheet;
+    forEachElement(xml.root(), [&](pugi::xml_node node) {
+        if (localName(node) != "style") return;
+        const std::string_view type = node.attribute("type").value();
+        if (!type.empty() && type != "text/css") return;
+        std::string text;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+        const std::size_t skippedBefore = sheet.skipped.size();
+        parseStyleSheet(text, sheet);
+        for (std::size_t i = skippedBefore; i < sheet.skipped.size(); ++i)
+            diagnostics.warn(xml.locate(node), "CSS '" + sheet.skipped[i] + "' is not supported; its rule is ignored");
+    });
+    return sheet;
+}
+
+struct RootViewport {
+    double width = 0, height = 0;         // in CSS pixels: the page's size
+    double userWidth = 0, userHeight = 0; // what percentages inside refer to
+    Matrix ctm;                           // the root's user space to its viewport
+};
+
+RootViewport rootViewport(ImportContext& context, pugi::xml_node root, const ComputedStyle& style) {
+    RootViewport viewport;
+    const auto box = parseViewBox(root.attribute("viewBox").value());
+    if (root.attribute("viewBox") && !box) context.warn(root, "viewBox does not parse; ignored");
+    auto side = [&](const char* name) {
+        const auto length = parseLength(root.attribute(name).value());
+        if (!length || length->unit == LengthUnit::Percent || length->value <= 0) return -1.0;
+        return resolveLength(*length, {style.fontSize, 0});
+    };
+    double width = side("width"), height = side("height");
+    if (box) {
+        if (width < 0 && height < 0) {
+            width = box->width;
+            height = box->height;
+        } else if (width < 0) {
+            width = height * box->width / box->height;
+        } else if (height < 0) {
+            height = width * box->height / box->width;
+        }
+    }
+    // Without a size or a view box a browser shows the default replaced-element size.
+    if (width < 0) width = 300;
+    if (height < 0) height = 150;
+    const double limit = context.limits.maxCoordinate;
+    if (width > limit || height > limit) {
+        context.warn(root, "the document's size is absurd; its view box size is used");
+        width = box ? std::min(box->width, limit) : 300;
+        height = box ? std::min(box->height, limit) : 150;
+    }
+    viewport.width = width;
+    viewport.height = height;
+    viewport.userWidth = box ? box->width : width;
+    viewport.userHeight = box ? box->height : height;
+    if (box) {
+        AspectRatio ratio;
+        if (const auto parsed = parseAspectRatio(root.attribute("preserveAspectRatio").value())) ratio = *parsed;
+        viewport.ctm = viewBoxTransform(*box, ratio, width, height);
+    }
+    return viewport;
+}
+
+// What lies outside the root viewport is not shown; layers that reach beyond it are cut to it.
+void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) {
+    model::computeBounds(context.document);
+    const double tolerance = 0.5;
+    for (model::Layer& layer : context.document.layers) {
+        const model::Rect& b = layer.group->bounds;
+        if (b.isEmpty()) continue;
+        if (b.left >= -tolerance && b.right <= viewport.width + tolerance && b.top <= tolerance &&
+            b.bottom >= -viewport.height - tolerance)
+            continue;
+        Subpath rectangle;
+        rectangle.start = {0, 0};
+        rectangle.lineTo({viewport.width, 0});
+        rectangle.lineTo({viewport.width, viewport.height});
+        rectangle.lineTo({0, viewport.height});
+        rectangle.isClosed = true;
+        auto clip = makeOutlineArt(context, context.xml.root(), PathGeometry{rectangle}, Matrix{});
+        clip->style.isClip = true;
+        auto content = model::Art::make(model::ArtKind::Group);
+        content->children = std::move(layer.group->children);
+        auto group = model::Art::make(model::ArtKind::Group);
+        group->children.push_back(std::move(content));
+        group->children.push_back(std::move(clip));
+        layer.group->children.clear();
+        layer.group->children.push_back(std::move(group));
+    }
+    model::computeBounds(context.document);
+}
+
+model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics& diagnostics) {
+    const std::filesystem::path& path = xml->path();
+    model::Document document;
+    ImportContext context(*xml, diagnostics, StyleCascade(documentStyleSheet(*xml, diagnostics)), document);
+    forEachElement(xml->root(), [&](pugi::xml_node node) {
+        if (const char* id = node.attribute("id").value(); *id) context.ids.emplace(id, node);
+    });
+    const pugi::xml_node root = xml->root();
+    const ComputedStyle initial;
+    const ComputedStyle rootStyle = context.cascade.compute(root, initial);
+    const RootViewport viewport = rootViewport(context, root, rootStyle);
+    Scope scope;
+    scope.ctm = viewport.ctm;
+    scope.parentStyle = &rootStyle;
+    scope.viewportWidth = viewport.userWidth;
+    scope.viewportHeight = viewport.userHeight;
+    scope.opacity = rootStyle.opacity;
+    importLayers(context, root, scope);
+    clipLayersToViewport(context, viewport);
+    document.sourceFolder = path.parent_path().string();
+    return document;
+}
+
+} // namespace
+
+model::Document importSvgText(std::string text, const std::filesystem::path& path, Diagnostics& diagnostics) {
+    return importDocument(XmlFile::parse(std::move(text), path, diagnostics), diagnostics);
+}
+
+model::Document importSvg(const std::filesystem::path& path, Diagnostics& diagnostics) {
+    return importDocument(XmlFile::load(path, diagnostics), diagnostics);
+}
+
+} // namespace lumetra::svg
