@@ -29,6 +29,20 @@ std::string understood(const std::string& report) {
   return text;
 }
 
+// A clock prefix the draw function knows, followed by a clock option it does not.
+bool isOnlyClockPrefix(const std::string& report) {
+  const auto lines = CanvasExport::split(report, "\n");
+  return lines.size() == 1 && lines[0].ends_with(" parameters") &&
+         (lines[0].find("rotation") != std::string::npos || lines[0].find("scale") != std::string::npos ||
+          lines[0].find("alpha") != std::string::npos);
+}
+
+std::string verdict(const std::string& report) {
+  if (report.empty()) return "ignored: unknown key";
+  if (isOnlyClockPrefix(report)) return "ignored: " + understood(report) + ", but no clock option of that name";
+  return "known: " + understood(report);
+}
+
 void printLayer(const CanvasExport::LayerExplanation& layer) {
   std::cout << "layer \"" << layer.layer->name << "\"\n";
   std::cout << "  visible:  yes\n";
@@ -42,7 +56,7 @@ void printLayer(const CanvasExport::LayerExplanation& layer) {
   std::cout << "  options:  " << (tokens.empty() ? "none" : layer.name.optionsText) << "\n";
   for (const auto& [option, report] : layer.options) {
     std::cout << "    " << option.key << ": " << option.value << "  ->  "
-              << (report.empty() ? "ignored: unknown key" : "known: " + understood(report)) << "\n";
+              << verdict(report) << "\n";
   }
   for (const std::string& token : tokens) {
     if (CanvasExport::split(token, ":").size() != 2) {

@@ -28,6 +28,16 @@ const char* defaultArtName(model::ArtKind kind) {
   }
 }
 
+// A layer's own group is called by the layer's title, as the host names it.
+std::string defaultName(const model::Art& art) {
+  if (art.parent == nullptr) {
+    for (const model::Layer& layer : document().layers) {
+      if (layer.group.get() == &art) return layer.title;
+    }
+  }
+  return defaultArtName(art.kind);
+}
+
 const AILayerSuite layerSuite{
     [](int32_t* count) -> AIErr {
       *count = static_cast<int32_t>(document().layers.size());
@@ -69,7 +79,7 @@ const AIArtSuite artSuite{
     [](AIArtHandle handle, ai::UnicodeString& name, AIBoolean* isDefaultName) -> AIErr {
       const model::Art* art = toArt(handle);
       const bool isDefault = art->name.empty();
-      name.assign(isDefault ? defaultArtName(art->kind) : art->name);
+      name.assign(isDefault ? defaultName(*art) : art->name);
       if (isDefaultName != nullptr) *isDefaultName = isDefault;
       return kNoErr;
     },
