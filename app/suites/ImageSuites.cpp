@@ -23,8 +23,10 @@ bool isPlacedFile(const model::Art& art) { return art.kind == model::ArtKind::Pl
 // file's declared resolution, which the exporter divides out again.
 AIRealMatrix placedMatrix(const model::Image& image) {
   const model::Matrix& m = image.matrix;
-  const double pointsToPixels = ai::jfifDensity(image.file) / 72;
-  return {m.a * pointsToPixels, -m.b * pointsToPixels, -m.c * pointsToPixels, m.d * pointsToPixels, m.tx, m.ty};
+  const double k = ai::jfifDensity(image.file) / 72;
+  // The exporter negates c and d; a zero it negates is handed over as -0, so that it writes 0.
+  const auto negatedByExporter = [](double value) { return value == 0 ? -0.0 : value; };
+  return {m.a * k, 0.0 - m.b * k, negatedByExporter(-(m.c * k)), negatedByExporter(m.d * k), m.tx, m.ty};
 }
 
 const AIPlacedSuite placedSuite{

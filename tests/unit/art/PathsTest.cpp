@@ -1,0 +1,201 @@
+// Outlines, compound paths, fill rules and the stroke properties through the state mirror.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/unit/art/ArtDocuments.h"
+
+namespace lumetra::testing::art {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string bodyOf(std::vector<ArtPtr> art, bool debug = false) {
+  auto document = documentOf(std::move(art));
+  TestHost host(document);
+  return drawBody(host.exportPage(debug));
+}
+
+// What the walker writes for the object named name, up to the next object or the restore that
+// closes the function.
+std::string objectText(const std::string& body, const std::string& name) {
+  std::string text = between(body, "// art/" + name, "\n\n");
+  const std::string closing = line("ctx.restore();");
+  if (text.ends_with(closing)) text.erase(text.size() - closing.size());
+  return text;
+}
+
+TEST(Paths, ClosedRectangleWritesEveryCornerAndTheClosingSegment) {
+  const std::string body = bodyOf(artList(named(rectanglePath(10, 90, 40, 60), "R")));
+  EXPECT_EQ(objectText(body, "R"), "// art/R" + line("ctx.beginPath();") + line("ctx.moveTo(10.0, 10.0);") +
+                                       line("ctx.lineTo(40.0, 10.0);") + line("ctx.lineTo(40.0, 40.0);") +
+                                       line("ctx.lineTo(10.0, 40.0);") + line("ctx.lineTo(10.0, 10.0);") +
+                                       line("ctx.closePath();") + line("ctx.fillStyle = \"rgb(255, 0, 0)\";") +
+                                       line("ctx.fill();"));
+}
+
+TEST(Paths, CurvedHandleOfThePreviousAnchorMakesABezierWithTheAnchorRepeated) {
+  auto path = named(polyline({{10, 50}, {50, 50}}), "C");
+  path->segments[0].out = {20, 70};
+  path->style.isStroked = true;
+  const std::string text = objectText(bodyOf(artList(std::move(path))), "C");
+  EXPECT_THAT(text, HasSubstr(line("ctx.moveTo(10.0, 50.0);") + line("ctx.bezierCurveTo(20.0, 30.0, 50.0, 50.0, 50.0, 50.0);")));
+  EXPECT_THAT(text, Not(HasSubstr("closePath")));
+}
+
+TEST(Paths, ClosedCurveDrawsItsClosingSegmentCurved) {
+  auto path = named(polyline({{10, 50}, {50, 50}}, true), "C");
+  path->segments[1].out = {50, 20};
+  path->segments[0].in = {10, 20};
+  path->style.isFilled = true;
+  path->style.fill = model::Colour::rgb(0, 0, 0);
+  const std::string text = objectText(bodyOf(artList(std::move(path))), "C");
+  EXPECT_THAT(text, HasSubstr(line("ctx.lineTo(50.0, 50.0);") + line("ctx.bezierCurveTo(50.0, 80.0, 10.0, 80.0, 10.0, 50.0);") +
+                              line("ctx.closePath();")));
+}
+
+TEST(Paths, GuideWritesNothing) {
+  auto guide = named(rectanglePath(10, 90, 40, 60), "Guide");
+  guide->isGuide = true;
+  EXPECT_EQ(objectText(bodyOf(artList(std::move(guide))), "Guide"), "// art/Guide");
+}
+
+TEST(Paths, CompoundPathIsOneCanvasPathFilledOnceWithItsOwnRule) {
+  auto compound = group(artList(named(rectanglePath(30, 70, 50, 50), "Hole"), named(rectanglePath(10, 90, 70, 30), "Outer")),
+                        "Ring", model::ArtKind::CompoundPath);
+  compound->style.isFilled = true;
+  compound->style.isEvenOdd = true;
+  compound->style.fill = model::Colour::rgb(0, 0, 1);
+  const std::string body = bodyOf(artList(std::move(compound)));
+  const std::string ring = between(body, "// art/Ring", "\n    }");
+  EXPECT_EQ(occurrences(ring, "beginPath"), 1u);
+  EXPECT_EQ(occurrences(ring, "moveTo"), 2u);
+  EXPECT_LT(ring.find("// art/Ring/Outer"), ring.find("// art/Ring/Hole"));
+  EXPECT_THAT(ring, HasSubstr(line("ctx.closePath();") + line("ctx.fillStyle = \"rgb(0, 0, 255)\";") +
+                              line("ctx.fill(\"evenodd\");")));
+  EXPECT_EQ(occurrences(ring, "fill"), 2u);
+}
+
+TEST(Paths, MembersOfACompoundPathWriteNoPaintOfTheirOwn) {
+  auto member = rectanglePath(10, 90, 70, 30, model::Colour::rgb(1, 0, 0));
+  member->style.isStroked = true;
+  auto compound = group(artList(named(std::move(member), "M")), "Cp", model::ArtKind::CompoundPath);
+  const std::string text = between(bodyOf(artList(std::move(compound)), true), "// art/Cp/M", "\n    }");
+  EXPECT_THAT(text, HasSubstr("// Art is compound = 1"));
+  EXPECT_THAT(text, Not(HasSubstr("beginPath")));
+  EXPECT_THAT(text, Not(HasSubstr("fill")));
+  EXPECT_THAT(text, Not(HasSubstr("stroke")));
+}
+
+TEST(Paths, EvenOddFillWithoutStroke) {
+  auto path = named(rectanglePath(10, 90, 40, 60), "E");
+  path->style.isEvenOdd = true;
+  const std::string text = objectText(bodyOf(artList(std::move(path))), "E");
+  EXPECT_THAT(text, ::testing::EndsWith(line("ctx.fill(\"evenodd\");")));
+  EXPECT_THAT(text, Not(HasSubstr("stroke")));
+}
+
+TEST(Paths, FirstStrokeMatchingTheInitialStateWritesOnlyTheStroke) {
+  model::Stroke stroke;
+  stroke.colour = model::Colour::rgb(0, 0, 0);
+  stroke.width = 1;
+  stroke.miterLimit = 10;
+  auto document = documentOf(artList(named(strokedLine(stroke), "L")));
+  document.layers.front().group->children.pop_back();  // no frame: this is the first path of the canvas
+  TestHost host(document);
+  // The stroke's miter reach of 2 on each side sets the page's edges.
+  EXPECT_THAT(objectText(drawBody(host.exportPage()), "L"),
+              ::testing::EndsWith(line("ctx.moveTo(2.0, 2.0);") + line("ctx.lineTo(62.0, 2.0);") + line("ctx.stroke();")));
+}
+
+struct StrokeCase {
+  const char* what;
+  int join;
+  double secondLimit;
+  int secondJoin;
+  std::string secondStatements;  // what the second stroke writes before ctx.stroke()
+};
+
+TEST(Paths, MiterLimitIsTrackedOnlyWithAMiterJoin) {
+  const StrokeCase cases[] = {
+      {"miter, limit changed", 0, 4, 0, line("ctx.lineJoin = \"miter\";") + line("ctx.miterLimit = 4.0;")},
+      {"miter, same limit", 0, 10, 0, ""},
+      {"bevel, limit changed", 2, 4, 2, ""},
+      {"round to miter", 1, 10, 0, line("ctx.lineJoin = \"miter\";") + line("ctx.miterLimit = 10.0;")},
+      {"miter to round", 0, 3, 1, line("ctx.lineJoin = \"round\";")},
+  };
+  for (const StrokeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    model::Stroke first;
+    first.colour = model::Colour::rgb(0, 0, 0);
+    first.join = c.join;
+    first.miterLimit = 10;
+    model::Stroke second = first;
+    second.join = c.secondJoin;
+    second.miterLimit = c.secondLimit;
+    const std::string body = bodyOf(artList(named(strokedLine(second), "Second"), named(strokedLine(first), "First")));
+    EXPECT_THAT(objectText(body, "Second"), ::testing::EndsWith(line("ctx.lineTo(80.0, 80.0);") + c.secondStatements +
+                                                                line("ctx.stroke();")));
+  }
+}
+
+TEST(Paths, StrokePropertiesAreWrittenInOrderOnlyWhenTheyChange) {
+  model::Stroke stroke;
+  stroke.colour = model::Colour::rgb(0, 0.5, 0);
+  stroke.width = 2.5;
+  stroke.cap = 1;
+  stroke.join = 2;
+  const std::string body = bodyOf(artList(named(strokedLine(stroke), "Again"), named(strokedLine(stroke), "Once")));
+  EXPECT_THAT(objectText(body, "Once"), ::testing::EndsWith(line("ctx.lineWidth = 2.5;") + line("ctx.strokeStyle = \"rgb(0, 127, 0)\";") +
+                                                            line("ctx.lineCap = \"round\";") + line("ctx.lineJoin = \"bevel\";") +
+                                                            line("ctx.stroke();")));
+  EXPECT_THAT(objectText(body, "Again"), ::testing::EndsWith(line("ctx.lineTo(80.0, 80.0);") + line("ctx.stroke();")));
+}
+
+TEST(Paths, DashedStrokeIsNamedAndDrawnSolid) {
+  model::Stroke stroke;
+  stroke.colour = model::Colour::rgb(0, 0, 0);
+  stroke.dashes = {4, 2};
+  const std::string text = objectText(bodyOf(artList(named(strokedLine(stroke), "D"))), "D");
+  EXPECT_THAT(text, HasSubstr(line("// This artwork uses an unsupported dash style")));
+  EXPECT_THAT(text, Not(HasSubstr("setLineDash")));
+  EXPECT_THAT(text, ::testing::EndsWith(line("ctx.stroke();")));
+}
+
+TEST(Paths, GradientOrPatternStrokeColourKeepsTheStrokeStyleInForce) {
+  model::Stroke stroke;
+  stroke.colour.kind = model::Colour::Kind::Gradient;
+  stroke.colour.gradient = 0;
+  stroke.miterLimit = 10;
+  auto document = documentOf(artList(named(strokedLine(stroke), "G")));
+  model::Gradient gradient;
+  gradient.stops = {{0, 50, model::Colour::rgb(1, 0, 0), 1}, {100, 50, model::Colour::rgb(0, 0, 1), 1}};
+  document.gradients.push_back(gradient);
+  TestHost host(document);
+  EXPECT_THAT(objectText(drawBody(host.exportPage()), "G"), Not(HasSubstr("strokeStyle")));
+}
+
+TEST(Paths, CoordinatesHaveOneDecimalHoweverLarge) {
+  auto path = named(polyline({{12.34, 87.66}, {1e15, 50}, {0.06, 0.04}}), "Far");
+  const std::string text = objectText(bodyOf(artList(std::move(path))), "Far");
+  EXPECT_THAT(text, HasSubstr(line("ctx.moveTo(12.3, 12.3);") + line("ctx.lineTo(1000000000000000.0, 50.0);") +
+                              line("ctx.lineTo(0.1, 100.0);")));
+  EXPECT_THAT(text, Not(HasSubstr("e+")));
+  EXPECT_THAT(text, Not(HasSubstr("e-")));
+}
+
+TEST(Paths, PathWithoutSegmentsWritesNoOutline) {
+  auto empty = named(model::Art::make(model::ArtKind::Path), "Nothing");
+  empty->style.isFilled = true;
+  empty->style.fill = model::Colour::rgb(0, 0, 1);
+  auto single = named(polyline({{10, 10}}, true), "Point");
+  single->style.isFilled = true;
+  const std::string body = bodyOf(artList(std::move(single), std::move(empty)));
+  EXPECT_EQ(objectText(body, "Nothing"), "// art/Nothing" + line("ctx.beginPath();") +
+                                             line("ctx.fillStyle = \"rgb(0, 0, 255)\";") + line("ctx.fill();"));
+  EXPECT_THAT(objectText(body, "Point"), HasSubstr(line("ctx.moveTo(10.0, 90.0);") + line("ctx.lineTo(10.0, 90.0);") +
+                                                   line("ctx.closePath();")));
+}
+
+}  // namespace
+}  // namespace lumetra::testing::art
