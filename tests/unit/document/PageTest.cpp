@@ -134,7 +134,7 @@ TEST(Page, OnlySymbolsGiveSymbolFunctionsAndNoDrawPatterns) {
   EXPECT_EQ(page.find("drawPatterns"), std::string::npos);
   const size_t function = page.find("\n\n    function _4Star(ctx) {\n\n      var alpha = ctx.globalAlpha;");
   ASSERT_NE(function, std::string::npos) << page;
-  EXPECT_EQ(page.find("function _4Star", function + 1), std::string::npos);
+  EXPECT_EQ(page.find("function _4Star", function + std::string("\n\n    function").size()), std::string::npos);
   EXPECT_NE(page.find("\n      _4Star(ctx);"), std::string::npos);
 }
 
