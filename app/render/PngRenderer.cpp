@@ -86,10 +86,11 @@ std::vector<std::uint8_t> renderSvgToPng(std::string_view svg, std::uint32_t wid
   GError* error = nullptr;
   std::unique_ptr<GInputStream, ObjectDeleter> stream(
       g_memory_input_stream_new_from_data(svg.data(), static_cast<gssize>(svg.size()), nullptr));
-  // No base file: librsvg then loads nothing but data: URLs. No unlimited flag: its limits on
-  // document size and nesting stay in force.
+  // No base file: librsvg then loads nothing but data: URLs. The XML parser's size limits go,
+  // for the data: URL of an image beyond 10 MB is one attribute value; the document is this
+  // service's own, and no entity declaration can reach it (its prolog is written here).
   std::unique_ptr<RsvgHandle, ObjectDeleter> handle(
-      rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
+      rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error));
   if (!handle) throw RenderError("SVG rejected: " + takeMessage(error));
 
   Surface surface = transparentSurface({width, height});

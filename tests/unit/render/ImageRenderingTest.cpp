@@ -8,6 +8,21 @@
 namespace lumetra::render::testing {
 namespace {
 
+// The surface's PNG file bytes; the surface is released.
+std::vector<std::uint8_t> encodeAndRelease(cairo_surface_t* surface) {
+  std::vector<std::uint8_t> bytes;
+  cairo_surface_write_to_png_stream(
+      surface,
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+        out->insert(out->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &bytes);
+  cairo_surface_destroy(surface);
+  return bytes;
+}
+
 // 10 by 10 pixels in quarters: green, blue at the top; red, transparent below.
 std::vector<std::uint8_t> quadrantPng() {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
@@ -22,17 +37,7 @@ std::vector<std::uint8_t> quadrantPng() {
     cairo_fill(context);
   }
   cairo_destroy(context);
-  std::vector<std::uint8_t> bytes;
-  cairo_surface_write_to_png_stream(
-      surface,
-      [](void* closure, const unsigned char* data, unsigned int length) {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-        out->insert(out->end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &bytes);
-  cairo_surface_destroy(surface);
-  return bytes;
+  return encodeAndRelease(surface);
 }
 
 // Image pixels 2 artwork units each, the image's top-left at artwork (0, 20).
@@ -150,6 +155,30 @@ TEST(ImageRendering, RendererLoadsDataUrlsButNoFiles) {
     const Pixels pixels(renderSvgToPng(svg, 20, 20, 1));
     EXPECT_TRUE(isNear(pixels.at(5, 5), transparent));
   }
+}
+
+TEST(ImageRendering, ImageLargerThanTheXmlParsersValueLimitRenders) {
+  // Random pixels do not compress: this PNG's data: URL is longer than 10 MB, one attribute value.
+  const int side = 1700;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  std::uint32_t state = 1;
+  for (int i = 0; i < side * cairo_image_surface_get_stride(surface); ++i) {
+    state = state * 1664525u + 1013904223u;
+    data[i] = static_cast<unsigned char>(state >> 24);
+  }
+  cairo_surface_mark_dirty(surface);
+  model::Document document;
+  auto raster = imageArt(ArtKind::Raster);
+  raster->image.encoded = encodeAndRelease(surface);
+  ASSERT_GT(raster->image.encoded.size() * 4 / 3, 10'000'000u);
+  raster->image.pixelWidth = side;
+  raster->image.pixelHeight = side;
+  raster->image.matrix = {0.01, 0, 0, -0.01, 0, 17};
+  const Art& art = place(document, std::move(raster));
+  const RenderedPng png = renderArt(document, art, 1);
+  EXPECT_EQ(png.size, (PixelSize{17, 17}));
+  EXPECT_EQ(Pixels(png.bytes).at(8, 8).alpha, 255);
 }
 
 TEST(ImageRendering, MalformedSvgIsReportedAsARenderError) {
