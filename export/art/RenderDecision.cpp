@@ -29,7 +29,10 @@ RenderingDecision decideRendering(const Appearance& appearance) {
     return {Rendering::Raster, false, true, "a live effect other than a drop shadow"};
   }
   RenderingDecision decision = byKind(appearance.kind);
-  if (appearance.effectCount == 1 && decision.rendering != Rendering::Raster) decision.drawsShadow = true;
+  if (appearance.effectCount == 1 && decision.rendering != Rendering::Raster) {
+    decision.drawsShadow = true;
+    decision.reason = "a single drop shadow is the context's shadow";
+  }
   return decision;
 }
 

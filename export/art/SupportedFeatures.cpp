@@ -29,10 +29,10 @@ std::string supportedFeaturesTable() {
   for (int kind = 0; kind <= 15; ++kind) {
     table += row(std::string(artKindName(kind)) + " (" + std::to_string(kind) + ")", Appearance{kind, false, 0, false});
   }
-  table += row("any kind with one drop shadow as its only effect", Appearance{kPathArt, false, 1, true});
-  table += row("any kind with one other live effect", Appearance{kPathArt, false, 1, false});
-  table += row("any kind with two or more live effects", Appearance{kPathArt, false, 2, true});
-  table += row("any kind with an opacity mask", Appearance{kPathArt, true, 0, false});
+  table += row("a path with one drop shadow as its only effect", Appearance{kPathArt, false, 1, true});
+  table += row("any art with one other live effect", Appearance{kPathArt, false, 1, false});
+  table += row("any art with two or more live effects, drop shadows too", Appearance{kPathArt, false, 2, true});
+  table += row("any art with an opacity mask", Appearance{kPathArt, true, 0, false});
   table += row("a gradient mesh with one drop shadow", Appearance{kMeshArt, false, 1, true});
   return table;
 }
