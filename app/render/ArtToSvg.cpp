@@ -1,11 +1,31 @@
 #include "app/render/ArtToSvg.h"
 
+#include <vector>
+
 #include "app/render/SvgWriter.h"
 
 namespace lumetra::render {
 
 std::string artToSvg(const model::Document& document, const model::Art& art, const ColourConverter& colours) {
-  return SvgWriter(document, colours).write(art, art.bounds);
+  const model::Art* arts[] = {&art};
+  return SvgWriter(document, colours).write(arts, art.bounds);
+}
+
+std::string documentToSvg(const model::Document& document, const ColourConverter& colours) {
+  std::vector<const model::Art*> arts;
+  // Layers are listed top first.
+  for (auto layer = document.layers.rbegin(); layer != document.layers.rend(); ++layer) {
+    if (layer->isVisible) arts.push_back(layer->group.get());
+  }
+  return SvgWriter(document, colours).write(arts, visibleLayersBounds(document));
+}
+
+model::Rect visibleLayersBounds(const model::Document& document) {
+  model::Rect bounds;
+  for (const model::Layer& layer : document.layers) {
+    if (layer.isVisible) bounds.include(layer.group->bounds);
+  }
+  return bounds;
 }
 
 }  // namespace lumetra::render

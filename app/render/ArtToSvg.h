@@ -15,4 +15,9 @@ namespace lumetra::render {
 std::string artToSvg(const model::Document& document, const model::Art& art,
                      const ColourConverter& colours = systemColourConverter());
 
+// The visible layers, bottom layer first, within the union of their bounds: the whole artwork
+// as the page's main canvas shows it.
+std::string documentToSvg(const model::Document& document, const ColourConverter& colours = systemColourConverter());
+model::Rect visibleLayersBounds(const model::Document& document);
+
 }  // namespace lumetra::render

@@ -76,6 +76,13 @@ Raster rasterFor(const model::Rect& bounds, double scale) {
   return {{sidePixels(width, scale), sidePixels(height, scale)}, scale};
 }
 
+template <class WriteSvg>
+RenderedPng renderWithin(const model::Rect& bounds, double scale, WriteSvg&& writeSvg) {
+  const Raster raster = rasterFor(bounds, scale);
+  if (raster.scale == 0) return {encodePng(transparentSurface(raster.size).get()), raster.size};
+  return {renderSvgToPng(writeSvg(), raster.size.width, raster.size.height, raster.scale), raster.size};
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> renderSvgToPng(std::string_view svg, std::uint32_t width, std::uint32_t height,
@@ -116,10 +123,11 @@ PixelSize pixelSizeFor(const model::Rect& bounds, double scale) { return rasterF
 
 RenderedPng renderArt(const model::Document& document, const model::Art& art, double scale,
                       const ColourConverter& colours) {
-  const Raster raster = rasterFor(art.bounds, scale);
-  if (raster.scale == 0) return {encodePng(transparentSurface(raster.size).get()), raster.size};
-  return {renderSvgToPng(artToSvg(document, art, colours), raster.size.width, raster.size.height, raster.scale),
-          raster.size};
+  return renderWithin(art.bounds, scale, [&] { return artToSvg(document, art, colours); });
+}
+
+RenderedPng renderDocument(const model::Document& document, double scale, const ColourConverter& colours) {
+  return renderWithin(visibleLayersBounds(document), scale, [&] { return documentToSvg(document, colours); });
 }
 
 PixelSize renderArtToPng(const model::Document& document, const model::Art& art, double scale,

@@ -45,6 +45,10 @@ struct RenderedPng {
 RenderedPng renderArt(const model::Document& document, const model::Art& art, double scale,
                       const ColourConverter& colours = systemColourConverter());
 
+// The visible layers (documentToSvg) in the same way, sized by their bounds.
+RenderedPng renderDocument(const model::Document& document, double scale,
+                           const ColourConverter& colours = systemColourConverter());
+
 // renderArt written to outputPath; throws RenderError when the file cannot be written.
 PixelSize renderArtToPng(const model::Document& document, const model::Art& art, double scale,
                          const std::string& outputPath, const ColourConverter& colours = systemColourConverter());

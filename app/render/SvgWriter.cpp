@@ -8,10 +8,9 @@ namespace lumetra::render {
 SvgWriter::SvgWriter(const model::Document& document, const ColourConverter& colours)
     : document_(document), colours_(colours), tileIds_(document.definitions.size()) {}
 
-std::string SvgWriter::write(const model::Art& art, const model::Rect& viewport) {
+std::string SvgWriter::write(std::span<const model::Art* const> arts, const model::Rect& viewport) {
   std::string body;
-  // The art asked for is drawn even when it is hidden itself; hidden descendants are not.
-  writeVisibleArt(art, body);
+  for (const model::Art* art : arts) writeVisibleArt(*art, body);
 
   const bool isEmpty = viewport.isEmpty();
   const double width = isEmpty ? 0 : viewport.right - viewport.left;

@@ -2,6 +2,7 @@
 // them into SVG's downward axis. Each concern lives in its own SvgWriter*.cpp file.
 #pragma once
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -16,8 +17,9 @@ class SvgWriter {
  public:
   SvgWriter(const model::Document& document, const ColourConverter& colours);
 
-  // A standalone document that shows art within viewport (artwork coordinates).
-  std::string write(const model::Art& art, const model::Rect& viewport);
+  // A standalone document that shows arts, back to front, within viewport (artwork
+  // coordinates). The arts are drawn even when hidden themselves; hidden descendants are not.
+  std::string write(std::span<const model::Art* const> arts, const model::Rect& viewport);
 
  private:
   // The walk (SvgWriterArt.cpp).

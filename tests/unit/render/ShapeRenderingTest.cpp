@@ -195,6 +195,22 @@ TEST(ShapeRendering, SymbolThatContainsItselfStops) {
   EXPECT_TRUE(isNear(out.atArtwork(15, 5), transparent));
 }
 
+TEST(ShapeRendering, DocumentShowsItsVisibleLayersBottomFirst) {
+  model::Document document;
+  document.layers.resize(3);
+  // Top layer first: blue over red; the hidden middle layer's green square shows nowhere.
+  document.layers[0].group->children.push_back(rectangle(0, 0, 10, 10, rgb(0, 0, 1)));
+  document.layers[1].isVisible = false;
+  document.layers[1].group->children.push_back(rectangle(-50, 0, 30, 10, rgb(0, 1, 0)));
+  document.layers[2].group->children.push_back(rectangle(0, 0, 20, 10));
+  model::computeBounds(document);
+  const RenderedPng png = renderDocument(document, 1);
+  ASSERT_EQ(png.size, (PixelSize{20, 10}));
+  const Pixels pixels(png.bytes);
+  EXPECT_TRUE(isNear(pixels.at(5, 5), blue));
+  EXPECT_TRUE(isNear(pixels.at(15, 5), red));
+}
+
 TEST(ShapeRendering, ZeroWidthArtGivesOneTransparentPixel) {
   model::Document document;
   const Art& art = place(document, rectangle(5, 0, 5, 10));
