@@ -23,6 +23,18 @@ TEST(ShapeRendering, RedSquareFillsItsPixelsAtTheScaledSize) {
   }
 }
 
+TEST(ShapeRendering, FractionalSizeIsCentredOnItsPixels) {
+  model::Document document;
+  const Art& art = place(document, rectangle(0, 0, 10.5, 4));
+  const RenderedPng png = renderArt(document, art, 1);
+  ASSERT_EQ(png.size, (PixelSize{11, 4}));
+  // A quarter pixel left over on each side, so the caller can centre the image on the bounds.
+  const Pixels pixels(png.bytes);
+  EXPECT_TRUE(isNear(pixels.at(0, 2), {255, 0, 0, 191}, 3));
+  EXPECT_TRUE(isNear(pixels.at(10, 2), {255, 0, 0, 191}, 3));
+  EXPECT_TRUE(isNear(pixels.at(5, 2), red));
+}
+
 TEST(ShapeRendering, ArtworkYUpIsTheTopOfTheImage) {
   model::Document document;
   // Red above blue in artwork coordinates.
