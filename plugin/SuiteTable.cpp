@@ -13,6 +13,7 @@
 #include "host/suites/PathSuite.h"
 #include "host/suites/PluginSuites.h"
 #include "host/suites/RealBezierSuite.h"
+#include "host/suites/TextSuites.h"
 
 const AIFileFormatSuite* sAIFileFormat = nullptr;
 const AILayerSuite* sAILayer = nullptr;
@@ -40,6 +41,16 @@ const AIRasterSuite* sAIRaster = nullptr;
 const AIDataFilterSuite* sAIDataFilter = nullptr;
 const AIImageOptSuite* sAIImageOpt = nullptr;
 const AIRealBezierSuite* sAIRealBezier = nullptr;
+const AITextFrameSuite* sAITextFrame = nullptr;
+const AIFontSuite* sAIFont = nullptr;
+const AIATEPaintSuite* sAIATEPaint = nullptr;
+const ATETextFrameSuite* sATETextFrame = nullptr;
+const ATETextLinesIteratorSuite* sATETextLinesIterator = nullptr;
+const ATETextLineSuite* sATETextLine = nullptr;
+const ATEGlyphRunsIteratorSuite* sATEGlyphRunsIterator = nullptr;
+const ATEGlyphRunSuite* sATEGlyphRun = nullptr;
+const ATEArrayRealPointSuite* sATEArrayRealPoint = nullptr;
+const ATECharFeaturesSuite* sATECharFeatures = nullptr;
 
 namespace {
 // On macOS the host numbers its "AI" suites 1000 higher.
@@ -64,7 +75,7 @@ std::span<const ImportSuite> pluginImportSuites() {
       {"SP Blocks Suite", aiVersion(2), &heldSuites[1]},
       {"AI File Format Suite", aiVersion(14), slot(&sAIFileFormat)},
       {"AI Document Suite", aiVersion(16), &heldSuites[2]},
-      {"AI Text Frame Suite", aiVersion(4), &heldSuites[3]},
+      {"AI Text Frame Suite", aiVersion(4), slot(&sAITextFrame)},
       {"AI Art Suite", aiVersion(19), slot(&sAIArt)},
       {"AI Path Suite", aiVersion(12), slot(&sAIPath)},
       {"AI Matching Art Suite", aiVersion(7), &heldSuites[5]},
@@ -79,8 +90,8 @@ std::span<const ImportSuite> pluginImportSuites() {
       {"AI Color Conversion Suite", aiVersion(10), slot(&sAIColorConversion)},
       {"AI Blend Style Suite", aiVersion(5), slot(&sAIBlendStyle)},
       {"AI Layer Suite", aiVersion(13), slot(&sAILayer)},
-      {"AIATE Paint Suite", aiVersion(3), &heldSuites[11]},
-      {"AI Font Suite", aiVersion(6), &heldSuites[12]},
+      {"AIATE Paint Suite", aiVersion(3), slot(&sAIATEPaint)},
+      {"AI Font Suite", aiVersion(6), slot(&sAIFont)},
       {"AI ATE Text Util Suite", aiVersion(4), &heldSuites[13]},
       {"AI Data Filter Suite", aiVersion(8), slot(&sAIDataFilter)},
       {"AI Symbol Suite", aiVersion(7), slot(&sAISymbol)},
@@ -101,14 +112,14 @@ std::span<const ImportSuite> pluginImportSuites() {
       {"ATE CompFontClassSet Suite", 1, &heldSuites[28]},
       {"ATE CompFontComponent Suite", 1, &heldSuites[29]},
       {"ATE CompFontSet Suite", 1, &heldSuites[30]},
-      {"ATE GlyphRun Suite", 1, &heldSuites[31]},
-      {"ATE GlyphRunsIterator Suite", 1, &heldSuites[32]},
+      {"ATE GlyphRun Suite", 1, slot(&sATEGlyphRun)},
+      {"ATE GlyphRunsIterator Suite", 1, slot(&sATEGlyphRunsIterator)},
       {"ATE MojiKumi Suite", 1, &heldSuites[33]},
       {"ATE MojiKumiSet Suite", 1, &heldSuites[34]},
-      {"ATE TextFrame Suite", 101, &heldSuites[35]},
+      {"ATE TextFrame Suite", 101, slot(&sATETextFrame)},
       {"ATE TextFramesIterator Suite", 1, &heldSuites[36]},
-      {"ATE TextLine Suite", 2, &heldSuites[37]},
-      {"ATE TextLinesIterator Suite", 1, &heldSuites[38]},
+      {"ATE TextLine Suite", 2, slot(&sATETextLine)},
+      {"ATE TextLinesIterator Suite", 1, slot(&sATETextLinesIterator)},
       {"ATE TextResources Suite", 1, &heldSuites[39]},
       {"ATE ApplicationTextResources Suite", 1, &heldSuites[40]},
       {"ATE DocumentTextResources Suite", 101, &heldSuites[41]},
@@ -141,7 +152,7 @@ std::span<const ImportSuite> pluginImportSuites() {
       {"ATE ArrayLeadingType Suite", 1, &heldSuites[68]},
       {"ATE ArrayFontRef Suite", 1, &heldSuites[69]},
       {"ATE ArrayGlyphID Suite", 1, &heldSuites[70]},
-      {"ATE ArrayRealPoint Suite", 1, &heldSuites[71]},
+      {"ATE ArrayRealPoint Suite", 1, slot(&sATEArrayRealPoint)},
       {"ATE ArrayRealMatrix Suite", 1, &heldSuites[72]},
       {"ATE ArrayParagraphDirection Suite", 1, &heldSuites[73]},
       {"ATE ArrayJustificationMethod Suite", 1, &heldSuites[74]},
@@ -150,7 +161,7 @@ std::span<const ImportSuite> pluginImportSuites() {
       {"ATE ArrayDirOverride Suite", 1, &heldSuites[77]},
       {"ATE ArrayDigitSet Suite", 1, &heldSuites[78]},
       {"ATE ArrayDiacVPos Suite", 1, &heldSuites[79]},
-      {"ATE CharFeatures Suite", 101, &heldSuites[80]},
+      {"ATE CharFeatures Suite", 101, slot(&sATECharFeatures)},
       {"ATE CharInspector Suite", 101, &heldSuites[81]},
       {"ATE CharStyle Suite", 1, &heldSuites[82]},
       {"ATE CharStyles Suite", 1, &heldSuites[83]},

@@ -156,6 +156,7 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerDictionarySuites(registry);
   registerDataFilterSuite(registry);
   registerImageSuites(registry);
+  registerTextSuites(registry);
 }
 
 }  // namespace lumetra::host

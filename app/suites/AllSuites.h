@@ -16,5 +16,6 @@ void registerEffectSuites(SuiteRegistry& registry);
 void registerDictionarySuites(SuiteRegistry& registry);
 void registerDataFilterSuite(SuiteRegistry& registry);
 void registerImageSuites(SuiteRegistry& registry);
+void registerTextSuites(SuiteRegistry& registry);
 
 }  // namespace lumetra::host

@@ -9,6 +9,7 @@
 #include "export/art/RasterArt.h"
 #include "export/art/RasterizedArt.h"
 #include "export/art/RenderDecision.h"
+#include "export/art/TextFrames.h"
 #include "export/document/Document.h"
 #include "export/document/PageStream.h"
 #include "export/document/TextUtilities.h"
@@ -77,8 +78,9 @@ void drawKind(Canvas& canvas, AIArtHandle art, short kind, int depth) {
     case kRasterArt: drawRasterArt(canvas, art, depth); break;
     case kPluginArt: drawPluginArt(canvas, art, depth); break;
     case kMeshArt: rasterizeArt(canvas, art, uniqueFileName(canvas.resources().folder, "image", ".png"), depth); break;
+    case kTextFrameArt: drawTextFrame(canvas, art, depth); break;
     case kSymbolArt: drawSymbolInstance(canvas, art, depth); break;
-    // Text frames are drawn by the text module; the other kinds have nothing to draw.
+    // The other kinds have nothing to draw.
     default: break;
   }
 }

@@ -1,0 +1,101 @@
+#include "export/art/Colours.h"
+#include "export/art/Paths.h"
+#include "export/art/TextFrames.h"
+#include "export/art/TextLiteral.h"
+#include "export/document/PageStream.h"
+#include "export/document/TextUtilities.h"
+#include "host/Error.h"
+#include "host/suites/DocumentSuites.h"
+
+namespace CanvasExport {
+namespace {
+
+bool isTransformed(const AIRealMatrix& m) { return m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1; }
+
+bool isPaintServer(const AIColor& colour) { return colour.kind == kGradient || colour.kind == kPattern; }
+
+// A singular matrix shows nothing; the identity stands in for its inverse.
+AIRealMatrix inverted(const AIRealMatrix& m) {
+  const double determinant = m.a * m.d - m.b * m.c;
+  if (determinant == 0) return {};
+  return {m.d / determinant,
+          -m.b / determinant,
+          -m.c / determinant,
+          m.a / determinant,
+          (m.c * m.ty - m.d * m.tx) / determinant,
+          (m.b * m.tx - m.a * m.ty) / determinant};
+}
+
+// A canvas paints a gradient or pattern in the coordinates in force when the text is drawn, which
+// inside the piece's level are the glyph space. Its geometry is therefore written in glyph space:
+// this level's mapping becomes the usual one followed by the inverse of the placement. The level
+// is restored after the piece, and the mapping with it.
+void writeFillInGlyphSpace(Canvas& canvas, const TextRunStyle& style, int depth) {
+  State& state = canvas.currentState();
+  AIRealMatrix toCanvas = state.internalTransform;
+  if (state.isProcessingSymbol) {
+    check(sAIRealMath->AIRealMatrixSetIdentity(&toCanvas));
+    check(sAIHardSoft->AIRealMatrixHarden(&toCanvas));
+    state.isProcessingSymbol = false;
+  }
+  const AIRealMatrix toGlyphs = inverted(style.matrix);
+  check(sAIRealMath->AIRealMatrixConcat(&toCanvas, &toGlyphs, &state.internalTransform));
+  writeFillStyle(canvas, style.fillColor, depth);
+}
+
+// Written only when size, family or style differ from the font in force.
+void writeFont(Canvas& canvas, const TextRunStyle& style, int depth) {
+  State& state = canvas.currentState();
+  if (style.fontSize == state.fontSize && style.fontName == state.fontName &&
+      style.fontStyleName == state.fontStyleName) {
+    return;
+  }
+  pageStream << "\n" << indent(depth) << canvas.contextName << ".font = \"";
+  if (style.fontStyleName != "Regular") pageStream << scriptStringContent(style.fontStyleName) << " ";
+  pageStream << fixed(style.fontSize, 1) << "px '" << fontFamilyContent(style.fontName) << "'\";";
+  state.fontSize = style.fontSize;
+  state.fontName = style.fontName;
+  state.fontStyleName = style.fontStyleName;
+}
+
+void writeTextCall(const Canvas& canvas, const char* call, const std::string& text, const AIRealMatrix& m,
+                   bool isAtOrigin, int depth) {
+  pageStream << "\n" << indent(depth) << canvas.contextName << call << "(\"" << scriptStringContent(text) << "\", ";
+  if (isAtOrigin) {
+    pageStream << "0, 0";
+  } else {
+    pageStream << fixed(m.tx, 1) << ", " << fixed(m.ty, 1);
+  }
+  pageStream << ");";
+}
+
+}  // namespace
+
+void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& style, int depth) {
+  writeFont(canvas, style, depth);
+  const int calledDepth = depth;
+  const bool hasPaintServerFill = style.hasFill && isPaintServer(style.fillColor);
+  const bool hasOwnLevel = isTransformed(style.matrix) || hasPaintServerFill;
+  if (hasOwnLevel) {
+    depth += 1;
+    canvas.setStateDepth(depth);
+    pageStream << "\n" << indent(depth) << canvas.contextName << ".transform(";
+    writeMatrix(style.matrix);
+    pageStream << ");";
+  }
+  if (style.hasFill) {
+    if (hasPaintServerFill) {
+      writeFillInGlyphSpace(canvas, style, depth);
+    } else {
+      writeFillStyle(canvas, style.fillColor, depth);
+    }
+    writeTextCall(canvas, ".fillText", text, style.matrix, hasOwnLevel, depth);
+  }
+  if (style.hasStroke) {
+    writeStrokeStyle(canvas, style.stroke, depth);
+    writeTextCall(canvas, ".strokeText", text, style.matrix, hasOwnLevel, depth);
+  }
+  if (hasOwnLevel) canvas.setStateDepth(calledDepth);
+}
+
+}  // namespace CanvasExport
