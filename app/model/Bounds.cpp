@@ -7,20 +7,28 @@
 namespace lumetra::model {
 namespace {
 
-// Includes the extrema of one cubic coordinate polynomial between p0 and p3.
-void includeCubicExtrema(double p0, double p1, double p2, double p3, std::vector<double>& ts) {
+// The parameters in (0, 1) where one cubic coordinate polynomial has an extremum: at most two.
+struct Extrema {
+  double t[2];
+  int count = 0;
+  void add(double value) {
+    if (value > 0 && value < 1) t[count++] = value;
+  }
+};
+
+void addCubicExtrema(double p0, double p1, double p2, double p3, Extrema& extrema) {
   const double a = -p0 + 3 * p1 - 3 * p2 + p3;
   const double b = 2 * (p0 - 2 * p1 + p2);
   const double c = p1 - p0;
   if (std::abs(a) < 1e-12) {
-    if (std::abs(b) > 1e-12) ts.push_back(-c / b);
+    if (std::abs(b) > 1e-12) extrema.add(-c / b);
     return;
   }
   const double discriminant = b * b - 4 * a * c;
   if (discriminant < 0) return;
   const double root = std::sqrt(discriminant);
-  ts.push_back((-b + root) / (2 * a));
-  ts.push_back((-b - root) / (2 * a));
+  extrema.add((-b + root) / (2 * a));
+  extrema.add((-b - root) / (2 * a));
 }
 
 Point cubicAt(Point p0, Point p1, Point p2, Point p3, double t) {
@@ -38,11 +46,13 @@ Rect pathGeometryBounds(const Art& path) {
     if (i + 1 == n && !path.isClosed) break;
     const Segment& from = segments[i];
     const Segment& to = segments[(i + 1) % n];
-    std::vector<double> ts;
-    includeCubicExtrema(from.anchor.x, from.out.x, to.in.x, to.anchor.x, ts);
-    includeCubicExtrema(from.anchor.y, from.out.y, to.in.y, to.anchor.y, ts);
-    for (double t : ts) {
-      if (t > 0 && t < 1) bounds.include(cubicAt(from.anchor, from.out, to.in, to.anchor, t));
+    Extrema x, y;
+    addCubicExtrema(from.anchor.x, from.out.x, to.in.x, to.anchor.x, x);
+    addCubicExtrema(from.anchor.y, from.out.y, to.in.y, to.anchor.y, y);
+    for (const Extrema& extrema : {x, y}) {
+      for (int i = 0; i < extrema.count; ++i) {
+        bounds.include(cubicAt(from.anchor, from.out, to.in, to.anchor, extrema.t[i]));
+      }
     }
   }
   return bounds;

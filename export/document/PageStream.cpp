@@ -1,20 +1,115 @@
 #include "export/document/PageStream.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 
 namespace CanvasExport {
 namespace {
-std::filebuf pageFile;
+
+// The page file's buffer: large, and plain memcpy per piece, because a page is written in many
+// small pieces (a few per number).
+class PageFileBuffer : public std::streambuf {
+ public:
+  ~PageFileBuffer() override { close(); }
+
+  bool open(const std::string& path) {
+    close();
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return fd_ >= 0;
+  }
+
+  void close() {
+    if (fd_ < 0) return;
+    sync();
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!flush()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    if (count > epptr() - pptr()) {
+      if (!flush()) return 0;
+      if (count > epptr() - pptr()) return writeAll(text, count) ? count : 0;
+    }
+    std::memcpy(pptr(), text, static_cast<size_t>(count));
+    pbump(static_cast<int>(count));
+    return count;
+  }
+
+  int sync() override { return flush() ? 0 : -1; }
+
+ private:
+  bool writeAll(const char* text, std::streamsize count) {
+    while (count > 0) {
+      const ssize_t written = ::write(fd_, text, static_cast<size_t>(count));
+      if (written < 0) return false;
+      text += written;
+      count -= written;
+    }
+    return true;
+  }
+
+  bool flush() {
+    const bool isWritten = fd_ >= 0 && writeAll(pbase(), pptr() - pbase());
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return isWritten;
+  }
+
+  int fd_ = -1;
+  char buffer_[1 << 16];
+};
+
+PageFileBuffer pageFile;
+
+// Fixed notation of value with decimals digits after the point, as the standard formatting rounds
+// the stored value. The quick path is exact whenever the scaled value is not within rounding
+// error of a tie; the rest goes through std::to_chars.
+char* formatFixed(char* out, char* end, double value, int decimals) {
+  static constexpr double powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (decimals >= 0 && decimals <= 6) {
+    const double scaled = std::abs(value) * powers[decimals];
+    if (scaled < 1e9) {
+      const double whole = std::floor(scaled);
+      const double fraction = scaled - whole;
+      if (std::abs(fraction - 0.5) > 1e-6) {
+        auto digits = static_cast<unsigned long long>(fraction > 0.5 ? whole + 1 : whole);
+        char reversed[32];
+        int length = 0;
+        for (int i = 0; i < decimals || digits > 0 || length <= decimals; ++i) {
+          if (i == decimals && decimals > 0) reversed[length++] = '.';
+          reversed[length++] = static_cast<char>('0' + digits % 10);
+          digits /= 10;
+        }
+        if (std::signbit(value)) *out++ = '-';
+        while (length > 0) *out++ = reversed[--length];
+        return out;
+      }
+    }
+  }
+  return std::to_chars(out, end, value, std::chars_format::fixed, decimals).ptr;
 }
+
+}  // namespace
 
 std::ostream pageStream(nullptr);
 bool debugMode = false;
 
 bool openPageStream(const std::string& path) {
-  if (pageFile.is_open()) pageFile.close();
-  if (pageFile.open(path, std::ios::out | std::ios::trunc) == nullptr) return false;
+  if (!pageFile.open(path)) return false;
   pageStream.rdbuf(&pageFile);
   pageStream.clear();
   return true;
@@ -32,8 +127,7 @@ std::ostream& operator<<(std::ostream& out, Fixed number) {
   double value = number.value;
   if (!std::isfinite(value)) value = 0;  // a page never carries NaN or Infinity
   char text[400];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, number.decimals);
-  return out.write(text, result.ptr - text);
+  return out.write(text, formatFixed(text, text + sizeof text, value, number.decimals) - text);
 }
 
 PageCapture::PageCapture() : previous_(pageStream.rdbuf(&buffer_)) { pageStream.clear(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <fstream>
 
 #include "export/document/PageStream.h"
@@ -115,6 +116,33 @@ TEST(SafeText, CommentsCannotEndAndAttributesCannotBreakOut) {
   EXPECT_EQ(scriptIdentifier(""), "_");
   EXPECT_EQ(scriptIdentifier("3DBox"), "_3DBox");
   EXPECT_EQ(scriptIdentifier("wheel"), "wheel");
+}
+
+}  // namespace
+}  // namespace CanvasExport
+
+namespace CanvasExport {
+namespace {
+
+// The quick formatting path must agree with the standard one everywhere, ties included.
+TEST(Numbers, FixedAgreesWithStandardFormatting) {
+  std::vector<double> values = {0.0, -0.0, 0.05, 0.15, 0.25, 0.35, 2.675, -2.675, 1.005, 0.5, 1.5, -0.5, -0.04,
+                                999999.95, 123456.789, 1e-7, -1e-7, 3.4028234663852886e38, 8.5, 0.45};
+  unsigned state = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 1103515245u + 12345u;
+    values.push_back((static_cast<double>(state % 2000000) - 1000000) / 1000.0);
+    values.push_back((static_cast<double>(state % 20001) - 10000) / 20.0);
+  }
+  for (double value : values) {
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      char expected[400];
+      const auto end = std::to_chars(expected, expected + sizeof expected, value, std::chars_format::fixed, decimals);
+      PageCapture capture;
+      pageStream << fixed(value, decimals);
+      ASSERT_EQ(capture.text(), std::string(expected, end.ptr)) << value << " with " << decimals;
+    }
+  }
 }
 
 }  // namespace
