@@ -27,26 +27,28 @@ void convertSegment(const Canvas& canvas, AIPathSegment& segment) {
   canvas.transformPoint(segment.out);
 }
 
-void writePoint(const AIRealPoint& p) { pageStream << fixed(p.h, 1) << ", " << fixed(p.v, 1); }
+void writePoint(Statement& statement, const AIRealPoint& p) { statement << fixed(p.h, 1) << ", " << fixed(p.v, 1); }
 
 bool samePoint(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
 
 // cur arrives unconverted and leaves converted; prev is already converted.
 void writeSegment(const Canvas& canvas, const AIPathSegment& prev, AIPathSegment& cur, int depth) {
   convertSegment(canvas, cur);
-  pageStream << "\n" << indent(depth) << canvas.contextName;
+  // Paths are most of a page: each segment is built in memory and written in one piece.
+  Statement statement;
+  statement << "\n" << indent(depth) << canvas.contextName;
   if (samePoint(prev.p, prev.out) && samePoint(cur.p, cur.in)) {
-    pageStream << ".lineTo(";
-    writePoint(cur.p);
+    statement << ".lineTo(";
+    writePoint(statement, cur.p);
   } else {
-    pageStream << ".bezierCurveTo(";
-    writePoint(prev.out);
-    pageStream << ", ";
-    writePoint(cur.in);
-    pageStream << ", ";
-    writePoint(cur.p);
+    statement << ".bezierCurveTo(";
+    writePoint(statement, prev.out);
+    statement << ", ";
+    writePoint(statement, cur.in);
+    statement << ", ";
+    writePoint(statement, cur.p);
   }
-  pageStream << ");";
+  statement << ");";
 }
 
 AIPathStyle styleOf(AIArtHandle art) {
@@ -109,9 +111,12 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
   check(sAIPath->GetPathClosed(art, &isClosed));
   const AIPathSegment firstUnconverted = segments[0];
   convertSegment(canvas, segments[0]);
-  pageStream << "\n" << indent(depth) << canvas.contextName << ".moveTo(";
-  writePoint(segments[0].p);
-  pageStream << ");";
+  {
+    Statement moveTo;
+    moveTo << "\n" << indent(depth) << canvas.contextName << ".moveTo(";
+    writePoint(moveTo, segments[0].p);
+    moveTo << ");";
+  }
   for (size_t i = 1; i < segments.size(); ++i) writeSegment(canvas, segments[i - 1], segments[i], depth);
   if (!isClosed) return;
   AIPathSegment closing = firstUnconverted;

@@ -75,10 +75,13 @@ class PageFileBuffer : public std::streambuf {
 
 PageFileBuffer pageFile;
 
+}  // namespace
+
 // Fixed notation of value with decimals digits after the point, as the standard formatting rounds
 // the stored value. The quick path is exact whenever the scaled value is not within rounding
-// error of a tie; the rest goes through std::to_chars.
-char* formatFixed(char* out, char* end, double value, int decimals) {
+// error of a tie; the rest goes through std::to_chars. A page never carries NaN or Infinity.
+char* formatFixed(char* out, double value, int decimals) {
+  if (!std::isfinite(value)) value = 0;
   static constexpr double powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   if (decimals >= 0 && decimals <= 6) {
     const double scaled = std::abs(value) * powers[decimals];
@@ -100,10 +103,8 @@ char* formatFixed(char* out, char* end, double value, int decimals) {
       }
     }
   }
-  return std::to_chars(out, end, value, std::chars_format::fixed, decimals).ptr;
+  return std::to_chars(out, out + 400, value, std::chars_format::fixed, decimals).ptr;
 }
-
-}  // namespace
 
 std::ostream pageStream(nullptr);
 bool debugMode = false;
@@ -124,10 +125,27 @@ void closePageStream() {
 std::ostream& operator<<(std::ostream& out, Fixed number) {
   // The stream remembers the last setting, as a fixed-notation stream would.
   out.precision(number.decimals);
-  double value = number.value;
-  if (!std::isfinite(value)) value = 0;  // a page never carries NaN or Infinity
   char text[400];
-  return out.write(text, formatFixed(text, text + sizeof text, value, number.decimals) - text);
+  return out.write(text, formatFixed(text, number.value, number.decimals) - text);
+}
+
+namespace {
+// One buffer serves every statement in turn, so building one allocates nothing once warm.
+std::string& statementText() {
+  static std::string text;
+  return text;
+}
+}  // namespace
+
+Statement::Statement() : text_(statementText()) { text_.clear(); }
+
+Statement::~Statement() { pageStream.write(text_.data(), static_cast<std::streamsize>(text_.size())); }
+
+Statement& Statement::operator<<(Fixed number) {
+  pageStream.precision(number.decimals);
+  char text[400];
+  text_.append(text, formatFixed(text, number.value, number.decimals));
+  return *this;
 }
 
 PageCapture::PageCapture() : previous_(pageStream.rdbuf(&buffer_)) { pageStream.clear(); }
