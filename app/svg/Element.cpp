@@ -117,12 +117,12 @@ std::unique_ptr<model::Art> convertElement(ImportContext& context, pugi::xml_nod
     inner.opacity = isPicture ? 1.0 : ownOpacity;
     std::unique_ptr<model::Art> art = build(context, element, style, inner);
     if (!art) return nullptr;
+    // Only a split shape handed back unwrapped may be taken apart by the caller.
+    const model::Art* built = art.get();
+    const bool isSplit = context.splitGroups.erase(built) > 0;
     if (art->name.empty()) art->name = artName(element);
 
-    if (filter.kind != FilterPlan::Kind::None) {
-        art->effects.push_back(std::move(filter.effect));
-        art->render = std::move(filter.markup);
-    }
+    art = applyFilter(std::move(filter), style, ctm, inner, std::move(art));
     if (!style.clipPath.empty()) art = applyClip(context, element, style.clipPath, ctm, inner, std::move(art));
     if (maskKind != MaskKind::None) art = applyMask(context, element, style, ctm, inner, maskKind, std::move(art));
     if (!art) return nullptr;
@@ -130,13 +130,25 @@ std::unique_ptr<model::Art> convertElement(ImportContext& context, pugi::xml_nod
     art->blendMode = style.blendMode;
     if (!style.isDisplayed) art->isHidden = true;
     if (art->name.empty()) art->name = artName(element);
+    if (isSplit && art.get() == built) context.splitGroups.insert(built);
     return art;
 }
 
 void convertChildren(ImportContext& context, pugi::xml_node parent, const Scope& scope, model::Art& group) {
     std::vector<std::unique_ptr<model::Art>> converted;
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
-        if (auto art = convertElement(context, child, scope)) converted.push_back(std::move(art));
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+        auto art = convertElement(context, child, scope);
+        if (!art) continue;
+        if (context.splitGroups.erase(art.get()) && art->opacity == 1 && art->blendMode == 0 && !art->isHidden) {
+            // Back to front here, as the document paints.
+            for (auto it = art->children.rbegin(); it != art->children.rend(); ++it) {
+                if ((*it)->name.empty()) (*it)->name = art->name;
+                converted.push_back(std::move(*it));
+            }
+            continue;
+        }
+        converted.push_back(std::move(art));
+    }
     // SVG paints in document order; the host lists the frontmost first.
     for (auto it = converted.rbegin(); it != converted.rend(); ++it) group.children.push_back(std::move(*it));
 }

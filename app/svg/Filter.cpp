@@ -6,6 +6,9 @@
 #include "app/svg/Paint.h"
 #include "app/svg/PaintServer.h"
 #include "app/svg/Scanner.h"
+#include "app/svg/Units.h"
+
+#include <variant>
 
 namespace lumetra::svg {
 
@@ -62,7 +65,69 @@ std::optional<DropShadow> cssDropShadow(std::string_view text) {
     return shadow;
 }
 
+// The filter region in the element's user space.
+std::optional<Box> filterRegion(pugi::xml_node filter, const Box& box, const Scope& inner, const ComputedStyle& style) {
+    const bool isBox = isBoundingBoxUnits(filter, "filterUnits", true);
+    if (isBox && (box.isEmpty || box.width() <= 0 || box.height() <= 0)) return std::nullopt;
+    const UnitFrame frame{isBox, inner.viewportWidth, inner.viewportHeight, style.fontSize};
+    auto length = [&](const char* name, const char* fallback, Axis axis) {
+        const auto attribute = filter.attribute(name);
+        return lengthValue(attribute ? attribute.value() : fallback, 0, axis, frame);
+    };
+    double x = length("x", "-10%", Axis::X), y = length("y", "-10%", Axis::Y);
+    double w = length("width", "120%", Axis::X), h = length("height", "120%", Axis::Y);
+    if (isBox) {
+        x = box.left + x * box.width();
+        y = box.top + y * box.height();
+        w *= box.width();
+        h *= box.height();
+    }
+    if (w <= 0 || h <= 0) return std::nullopt;
+    Box region;
+    region.include(Point{x, y});
+    region.include(Point{x + w, y + h});
+    return region;
+}
+
+Box transformedBox(const Box& box, const Matrix& m) {
+    Box out;
+    for (Point corner : {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.left, box.bottom},
+                         Point{box.right, box.bottom}})
+        out.include(m.apply(corner));
+    return out;
+}
+
 } // namespace
+
+std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& style, const Matrix& ctm,
+                                        const Scope& inner, std::unique_ptr<model::Art> art) {
+    if (!art || plan.kind == FilterPlan::Kind::None || !ctm.isInvertible()) return art;
+    const Box userBox = geometryBoxIn(*art, ctm.inverse());
+    Box reach; // in root user space
+    if (plan.kind == FilterPlan::Kind::Shadow) {
+        Box drawn = transformedBox(userBox, ctm);
+        const double outset = strokeOutset(*art);
+        drawn = {drawn.left - outset, drawn.top - outset, drawn.right + outset, drawn.bottom + outset, drawn.isEmpty};
+        const auto& p = plan.effect.parameters;
+        const double dx = std::get<double>(p[0].second), dy = std::get<double>(p[1].second);
+        const double spread = 3 * std::get<double>(p[2].second);
+        reach = drawn;
+        reach.include(Box{drawn.left + dx - spread, drawn.top + dy - spread, drawn.right + dx + spread,
+                          drawn.bottom + dy + spread, drawn.isEmpty});
+    } else {
+        const auto region = plan.filter ? filterRegion(plan.filter, userBox, inner, style) : std::nullopt;
+        if (region) reach = transformedBox(*region, ctm);
+    }
+    // A picture of whole root pixels lands on the page's pixels, unblurred by resampling.
+    if (plan.kind == FilterPlan::Kind::Raster) reach = snappedOutward(reach);
+    auto group = model::Art::make(model::ArtKind::Group);
+    group->name = art->name;
+    group->children.push_back(std::move(art));
+    if (!reach.isEmpty) group->children.push_back(makeGuideRectangle(reach));
+    group->effects.push_back(std::move(plan.effect));
+    group->render = std::move(plan.markup);
+    return group;
+}
 
 FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const ComputedStyle& style, const Matrix& ctm) {
     FilterPlan plan;
@@ -79,6 +144,7 @@ FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const Comp
             return plan;
         }
         shadow = dropShadowOf(context, filter);
+        plan.filter = filter;
     } else {
         shadow = cssDropShadow(style.filter);
     }

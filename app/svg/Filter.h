@@ -14,9 +14,14 @@ struct FilterPlan {
     Kind kind = Kind::None;
     model::LiveEffect effect;
     model::RenderMarkup markup;
+    pugi::xml_node filter; // the <filter> element, when the property names one
 };
 
 FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const ComputedStyle& style, const Matrix& ctm);
+// The art carrying the planned effect, grouped with a guide over the area the
+// filter paints (its region, or the shadow's reach), which the bounds must hold.
+std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& style, const Matrix& ctm,
+                                        const Scope& inner, std::unique_ptr<model::Art> art);
 
 // A drop shadow in the filter's user space.
 struct DropShadow {

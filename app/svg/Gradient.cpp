@@ -114,10 +114,11 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
     if (stops.size() == 1 || isStroke) return plainPaint(averageColor(stops), opacity);
 
     const bool isBox = isBoundingBoxUnits(chainAttribute(chain, "gradientUnits"), true);
-    if (isBox && (target.box.isEmpty || target.box.width() <= 0 || target.box.height() <= 0))
+    const Box& box = target.box();
+    if (isBox && (box.isEmpty || box.width() <= 0 || box.height() <= 0))
         return ResolvedPaint{};
     Matrix toUser;
-    if (isBox) toUser = Matrix{target.box.width(), 0, 0, target.box.height(), target.box.left, target.box.top};
+    if (isBox) toUser = Matrix{box.width(), 0, 0, box.height(), box.left, box.top};
     if (const char* text = chainAttribute(chain, "gradientTransform")) {
         const auto transform = parseTransform(text);
         if (!transform) context.warn(gradient, "gradientTransform does not parse; ignored");
@@ -136,17 +137,17 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
     int firstPeriod = 0, lastPeriod = 1;
     // Corners of the painted box in gradient space, for reflected and repeated gradients.
     const Matrix toGradient = toUser.inverse();
-    const Point corners[] = {toGradient.apply({target.box.left, target.box.top}),
-                             toGradient.apply({target.box.right, target.box.top}),
-                             toGradient.apply({target.box.left, target.box.bottom}),
-                             toGradient.apply({target.box.right, target.box.bottom})};
+    const Point corners[] = {toGradient.apply({box.left, box.top}),
+                             toGradient.apply({box.right, box.top}),
+                             toGradient.apply({box.left, box.bottom}),
+                             toGradient.apply({box.right, box.bottom})};
     if (!isRadial) {
         const Point p1{length("x1", "0%", Axis::X), length("y1", "0%", Axis::Y)};
         const Point p2{length("x2", "100%", Axis::X), length("y2", "0%", Axis::Y)};
         const double dx = p2.x - p1.x, dy = p2.y - p1.y;
         const double squared = dx * dx + dy * dy;
         if (squared <= 0) return plainPaint(stops.back().color, opacity);
-        if (spread != Spread::Pad && !target.box.isEmpty) {
+        if (spread != Spread::Pad && !box.isEmpty) {
             double tMin = 0, tMax = 1;
             for (const Point& c : corners) {
                 const double t = ((c.x - p1.x) * dx + (c.y - p1.y) * dy) / squared;
@@ -170,7 +171,7 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
         const Point focus{fx ? lengthValue(fx, centre.x, Axis::X, frame) : centre.x,
                           fy ? lengthValue(fy, centre.y, Axis::Y, frame) : centre.y};
         const bool isConcentric = focus == centre;
-        if (spread != Spread::Pad && isConcentric && !target.box.isEmpty) {
+        if (spread != Spread::Pad && isConcentric && !box.isEmpty) {
             double reach = 1;
             for (const Point& c : corners) reach = std::max(reach, std::hypot(c.x - centre.x, c.y - centre.y) / r);
             if (reach <= maxSpreadPeriods) lastPeriod = int(std::ceil(reach));

@@ -5,6 +5,7 @@
 #include "app/svg/ComputedStyle.h"
 #include "app/svg/Diagnostics.h"
 #include "app/svg/Geometry.h"
+#include "app/svg/PathGeometry.h"
 #include "app/svg/StyleCascade.h"
 #include "app/svg/XmlFile.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace lumetra::svg {
@@ -41,7 +43,12 @@ struct ImportContext {
     // Shared definitions already made, by a key of what they were made from.
     std::map<std::string, int> gradientIndex;
     std::map<std::string, int> definitionIndex;
-    int generatedIds = 0;
+    // What the art converted so far may cover, in root user space (a generous box).
+    Box extent;
+    std::vector<Box> layerExtents; // the extent of each layer, top layer first
+    // Groups that only hold the fill and the stroke of one shape: where nothing wraps
+    // them, their parts join the parent directly.
+    std::unordered_set<const model::Art*> splitGroups;
 
     void warn(pugi::xml_node node, const std::string& message) const;
     pugi::xml_node find(const std::string& id) const;

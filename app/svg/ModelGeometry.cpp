@@ -1,6 +1,7 @@
 #include "app/svg/ModelGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumetra::svg {
 
@@ -51,6 +52,23 @@ Box geometryBoxIn(const model::Art& art, const Matrix& rootToSpace) {
     PathGeometry geometry;
     collectGeometry(art, rootToSpace, geometry);
     return geometryBounds(geometry);
+}
+
+std::unique_ptr<model::Art> makeGuideRectangle(const Box& box) {
+    Subpath rectangle;
+    rectangle.start = {box.left, box.top};
+    rectangle.lineTo({box.right, box.top});
+    rectangle.lineTo({box.right, box.bottom});
+    rectangle.lineTo({box.left, box.bottom});
+    rectangle.isClosed = true;
+    auto art = makeSubpathArt(rectangle);
+    art->isGuide = true;
+    return art;
+}
+
+Box snappedOutward(const Box& box) {
+    if (box.isEmpty) return box;
+    return {std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom), false};
 }
 
 double strokeOutset(const model::Art& art) {

@@ -27,6 +27,13 @@ std::unique_ptr<model::Art> makeSubpathArt(const Subpath& subpath);
 // the root's user space to that space: what objectBoundingBox units refer to.
 Box geometryBoxIn(const model::Art& art, const Matrix& rootToSpace);
 
+// An unpainted guide rectangle (given in root user space): it draws nothing but
+// widens the bounds, so that what a filter or the artboard covers is not cut off.
+std::unique_ptr<model::Art> makeGuideRectangle(const Box& rootBox);
+
+// The box grown to whole units.
+Box snappedOutward(const Box& box);
+
 // The furthest a stroke of the subtree reaches beyond its geometry, in root units.
 double strokeOutset(const model::Art& art);
 // Whether the subtree holds images or effects, whose extent the geometry does not give.

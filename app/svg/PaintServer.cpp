@@ -23,6 +23,11 @@ ResolvedPaint fallback(const Paint& paint, const ComputedStyle& style, double op
 
 } // namespace
 
+const Box& PaintTarget::box() const {
+    if (!measuredBox) measuredBox = geometry ? geometryBounds(*geometry) : Box{};
+    return *measuredBox;
+}
+
 model::Colour rgbColour(const Rgba& rgba) { return model::Colour::rgb(rgba.r, rgba.g, rgba.b); }
 
 ResolvedPaint resolvePaint(ImportContext& context, const Paint& paint, const ComputedStyle& style,

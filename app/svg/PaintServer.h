@@ -5,14 +5,20 @@
 #include "app/svg/ImportContext.h"
 #include "app/svg/PathGeometry.h"
 
+#include <optional>
+
 namespace lumetra::svg {
 
-// What a paint is applied to: the painted element's box and user space.
+// What a paint is applied to: the painted element's outline and user space.
 struct PaintTarget {
     pugi::xml_node element;
-    Box box;    // fill geometry bounds in the element's user space
-    Matrix ctm; // the element's user space to the root's
+    const PathGeometry* geometry = nullptr; // in the element's user space
+    Matrix ctm;                             // the element's user space to the root's
     double viewportWidth = 0, viewportHeight = 0;
+
+    // Fill geometry bounds in the element's user space, measured when a paint server asks.
+    const Box& box() const;
+    mutable std::optional<Box> measuredBox;
 };
 
 struct ResolvedPaint {

@@ -67,7 +67,7 @@ std::optional<ResolvedPaint> patternPaint(ImportContext& context, pugi::xml_node
     const auto chain = referenceChain(context, pattern, {"pattern"});
     const bool isBoxTile = isBoundingBoxUnits(chainAttribute(chain, "patternUnits"), true);
     const bool isBoxContent = isBoundingBoxUnits(chainAttribute(chain, "patternContentUnits"), false);
-    const Box& box = target.box;
+    const Box& box = target.box();
     if ((isBoxTile || isBoxContent) && (box.isEmpty || box.width() <= 0 || box.height() <= 0)) return ResolvedPaint{};
 
     const UnitFrame frame{isBoxTile, target.viewportWidth, target.viewportHeight};

@@ -10,10 +10,24 @@ namespace lumetra::svg {
 
 namespace {
 
-bool isWithinLimits(const PathGeometry& geometry, double limit) {
-    const Box box = geometryBounds(geometry);
-    return isFinite(geometry) && std::abs(box.left) <= limit && std::abs(box.right) <= limit &&
-           std::abs(box.top) <= limit && std::abs(box.bottom) <= limit;
+// The box of every point, control points too: cheap, and it holds the curves.
+Box hullOf(const PathGeometry& geometry) {
+    Box box;
+    for (const Subpath& subpath : geometry) {
+        box.include(subpath.start);
+        for (const CubicSegment& s : subpath.segments) {
+            box.include(s.c1);
+            box.include(s.c2);
+            box.include(s.end);
+        }
+    }
+    return box;
+}
+
+// Finite and within the limit; a NaN fails every comparison, so it fails here too.
+bool isWithinLimits(const Box& hull, double limit) {
+    return std::abs(hull.left) <= limit && std::abs(hull.right) <= limit && std::abs(hull.top) <= limit &&
+           std::abs(hull.bottom) <= limit;
 }
 
 model::Stroke strokeOf(const ComputedStyle& style, const model::Colour& colour, double scale, double width,
@@ -57,7 +71,7 @@ std::unique_ptr<model::Art> makeOutlineArt(ImportContext& context, pugi::xml_nod
     PathGeometry root = geometry;
     transformGeometry(root, ctm);
     if (root.empty()) return nullptr;
-    if (!isWithinLimits(root, context.limits.maxCoordinate)) {
+    if (!isWithinLimits(hullOf(root), context.limits.maxCoordinate)) {
         context.warn(element, "coordinates beyond any drawing's size; left out");
         return nullptr;
     }
@@ -69,8 +83,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     const Scope& scope = shape.scope;
     // Stroke percentages refer to the viewport's normalised diagonal.
     const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
-    const PaintTarget target{shape.element, geometryBounds(shape.geometry), shape.ctm, scope.viewportWidth,
-                             scope.viewportHeight};
+    const PaintTarget target{shape.element, &shape.geometry, shape.ctm, scope.viewportWidth, scope.viewportHeight, {}};
 
     const ResolvedPaint fill =
         resolvePaint(context, style.fill, style, style.fillOpacity, target, false, scope.contextStyle);
@@ -83,7 +96,8 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     PathGeometry root = shape.geometry;
     transformGeometry(root, shape.ctm);
     if (root.empty()) return nullptr;
-    if (!isWithinLimits(root, context.limits.maxCoordinate)) {
+    Box hull = hullOf(root);
+    if (!isWithinLimits(hull, context.limits.maxCoordinate)) {
         context.warn(shape.element, "coordinates beyond any drawing's size; left out");
         return nullptr;
     }
@@ -98,6 +112,9 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     strokeStyle.isStroked = stroke.isPainted;
     strokeStyle.stroke = strokeOf(style, stroke.colour, strokeScale, width, lengths);
 
+    const double reach = stroke.isPainted ? strokeStyle.stroke.width * std::max(2.0, style.miterLimit) : 0;
+    context.extent.include(Box{hull.left - reach, hull.top - reach, hull.right + reach, hull.bottom + reach, false});
+
     const auto order = style.paintOrder;
     const bool isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
                                std::find(order.begin(), order.end(), PaintLayer::Fill);
@@ -111,6 +128,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     auto fillArt = outlineArt(root, fillStyle, scope.opacity * fill.alpha);
     auto strokeArt = outlineArt(root, strokeStyle, scope.opacity * stroke.alpha);
     auto group = model::Art::make(model::ArtKind::Group);
+    context.splitGroups.insert(group.get());
     // Front to back: what is painted last comes first.
     if (isStrokeFirst) {
         group->children.push_back(std::move(fillArt));

@@ -88,15 +88,14 @@ RootViewport rootViewport(ImportContext& context, pugi::xml_node root, const Com
 }
 
 // What lies outside the root viewport is not shown; layers that reach beyond it are cut to it.
-void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) {
-    model::computeBounds(context.document);
-    const double tolerance = 0.5;
-    for (model::Layer& layer : context.document.layers) {
-        const model::Rect& b = layer.group->bounds;
-        if (b.isEmpty()) continue;
-        if (b.left >= -tolerance && b.right <= viewport.width + tolerance && b.top <= tolerance &&
-            b.bottom >= -viewport.height - tolerance)
-            continue;
+// The viewport itself becomes a guide in the bottom layer, so the page covers it and its pixels
+// fall where the SVG's do.
+void fitLayersToViewport(ImportContext& context, const RootViewport& viewport) {
+    for (std::size_t i = 0; i < context.document.layers.size(); ++i) {
+        model::Layer& layer = context.document.layers[i];
+        const Box& b = context.layerExtents[i];
+        if (b.isEmpty || layer.group->children.empty()) continue;
+        if (b.left >= 0 && b.right <= viewport.width && b.top >= 0 && b.bottom <= viewport.height) continue;
         Subpath rectangle;
         rectangle.start = {0, 0};
         rectangle.lineTo({viewport.width, 0});
@@ -112,6 +111,11 @@ void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) 
         group->children.push_back(std::move(clip));
         layer.group->children.clear();
         layer.group->children.push_back(std::move(group));
+    }
+    if (!context.document.layers.empty()) {
+        auto artboard = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
+        artboard->name = "Artboard";
+        context.document.layers.back().group->children.push_back(std::move(artboard));
     }
     model::computeBounds(context.document);
 }
@@ -134,7 +138,7 @@ model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics&
     scope.viewportHeight = viewport.userHeight;
     scope.opacity = rootStyle.opacity;
     importLayers(context, root, scope);
-    clipLayersToViewport(context, viewport);
+    fitLayersToViewport(context, viewport);
     document.sourceFolder = path.parent_path().string();
     return document;
 }

@@ -3,6 +3,7 @@
 #include "app/svg/ImportError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -45,8 +46,10 @@ std::unique_ptr<XmlFile> XmlFile::parse(std::string text, const std::filesystem:
     file->path_ = path;
     file->text_ = std::move(text);
     file->lineStarts_.push_back(0);
-    for (std::size_t i = 0; i < file->text_.size(); ++i)
-        if (file->text_[i] == '\n') file->lineStarts_.push_back(i + 1);
+    const char* begin = file->text_.data();
+    const char* end = begin + file->text_.size();
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))); ++p)
+        file->lineStarts_.push_back(std::size_t(p - begin) + 1);
 
     if (file->text_.size() >= 2 && static_cast<unsigned char>(file->text_[0]) == 0x1f &&
         static_cast<unsigned char>(file->text_[1]) == 0x8b)

@@ -1,0 +1,71 @@
+// Pixel comparison of two renderings of one drawing: trimmed to what is drawn, aligned, and
+// counted with pixelmatch over the drawn area.
+import pixelmatch from 'pixelmatch';
+
+const drawnAlpha = 16;
+
+// The smallest rectangle holding every pixel that is not (nearly) transparent.
+export function drawnBox(png) {
+  let left = png.width, top = png.height, right = -1, bottom = -1;
+  for (let y = 0; y < png.height; y++) {
+    for (let x = 0; x < png.width; x++) {
+      if (png.data[(y * png.width + x) * 4 + 3] > drawnAlpha) {
+        if (x < left) left = x;
+        if (x > right) right = x;
+        if (y < top) top = y;
+        if (y > bottom) bottom = y;
+      }
+    }
+  }
+  return right < 0 ? null : { left, top, width: right - left + 1, height: bottom - top + 1 };
+}
+
+// The box's pixels placed at (dx, dy) on a transparent width × height image.
+function place(png, box, width, height, dx, dy) {
+  const out = new Uint8Array(width * height * 4);
+  for (let y = 0; y < box.height; y++) {
+    const ty = y + dy;
+    if (ty < 0 || ty >= height) continue;
+    for (let x = 0; x < box.width; x++) {
+      const tx = x + dx;
+      if (tx < 0 || tx >= width) continue;
+      const from = ((box.top + y) * png.width + box.left + x) * 4;
+      const to = (ty * width + tx) * 4;
+      out[to] = png.data[from];
+      out[to + 1] = png.data[from + 1];
+      out[to + 2] = png.data[from + 2];
+      out[to + 3] = png.data[from + 3];
+    }
+  }
+  return out;
+}
+
+function drawnCount(a, b) {
+  let count = 0;
+  for (let i = 3; i < a.length; i += 4) if (a[i] > drawnAlpha || b[i] > drawnAlpha) count++;
+  return count;
+}
+
+// Mismatch of `actual` against `expected` as a fraction of the drawn pixels, with the offset
+// (within `reach` pixels of the trimmed corners) that fits best. An empty rendering against a
+// drawn one is a full mismatch; two empty ones match.
+export function mismatch(expected, actual, { threshold = 0.1, reach = 2 } = {}) {
+  const e = drawnBox(expected), a = drawnBox(actual);
+  if (!e && !a) return { ratio: 0, differing: 0, drawn: 0, offset: [0, 0] };
+  if (!e || !a) return { ratio: 1, differing: 1, drawn: 1, offset: [0, 0], empty: e ? 'actual' : 'expected' };
+  const width = Math.max(e.width, a.width) + 2 * reach, height = Math.max(e.height, a.height) + 2 * reach;
+  const placedExpected = place(expected, e, width, height, reach, reach);
+  let best = null;
+  for (let dy = -reach; dy <= reach; dy++) {
+    for (let dx = -reach; dx <= reach; dx++) {
+      const placedActual = place(actual, a, width, height, reach + dx, reach + dy);
+      const differing = pixelmatch(placedExpected, placedActual, null, width, height, { threshold });
+      if (!best || differing < best.differing) {
+        best = { differing, drawn: drawnCount(placedExpected, placedActual), offset: [dx, dy] };
+      }
+    }
+  }
+  best.ratio = best.drawn === 0 ? 0 : best.differing / best.drawn;
+  best.size = { expected: [e.width, e.height], actual: [a.width, a.height] };
+  return best;
+}

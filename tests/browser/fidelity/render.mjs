@@ -1,0 +1,96 @@
+// Both renderings of one SVG file in Chromium: the file itself in an <img> at the size the
+// importer gives the page, and the page lumetra exports from it.
+import { readFileSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { PNG } from 'pngjs';
+import { runLumetra } from '../support/browser.mjs';
+
+const cssPixels = { px: 1, pt: 4 / 3, pc: 16, mm: 96 / 25.4, cm: 96 / 2.54, in: 96, '': 1 };
+
+function lengthInPixels(text) {
+  const match = /^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)\s*(px|pt|pc|mm|cm|in|em|ex|%)?\s*$/.exec(text ?? '');
+  if (!match) return null;
+  const unit = match[2] ?? '';
+  if (unit === '%') return null;
+  const factor = unit === 'em' ? 16 : unit === 'ex' ? 8 : cssPixels[unit];
+  const value = Number(match[1]) * factor;
+  return value > 0 ? value : null;
+}
+
+// The root viewport as the importer sizes it: width and height, else the view box, else 300 × 150.
+export function rootSize(svgText) {
+  const tag = /<(?:svg:)?svg\b[^>]*>/s.exec(svgText)?.[0] ?? '';
+  const attribute = (name) => new RegExp(`\\s${name}\\s*=\\s*("([^"]*)"|'([^']*)')`).exec(tag)?.slice(2).find((v) => v !== undefined);
+  let width = lengthInPixels(attribute('width'));
+  let height = lengthInPixels(attribute('height'));
+  const box = (attribute('viewBox') ?? '').trim().split(/[\s,]+/).map(Number);
+  if (box.length === 4 && box[2] > 0 && box[3] > 0) {
+    if (width === null && height === null) [width, height] = [box[2], box[3]];
+    else if (width === null) width = height * box[2] / box[3];
+    else if (height === null) height = width * box[3] / box[2];
+  }
+  return { width: width ?? 300, height: height ?? 150 };
+}
+
+const maxSide = 4096;
+
+async function shoot(page, locator, width, height) {
+  await page.setViewportSize({ width: Math.min(maxSide, Math.max(64, Math.ceil(width) + 16)),
+    height: Math.min(maxSide, Math.max(64, Math.ceil(height) + 16)) });
+  return PNG.sync.read(await locator.screenshot({ omitBackground: true, animations: 'disabled' }));
+}
+
+// The SVG as Chromium draws it.
+export async function renderSvg(context, svgPath) {
+  const { width, height } = rootSize(readFileSync(svgPath, 'utf8'));
+  const folder = mkdtempSync(path.join(tmpdir(), 'lumetra-svg-'));
+  try {
+    const holder = path.join(folder, 'holder.html');
+    writeFileSync(holder, '<!DOCTYPE html><html><body style="margin:0;background:transparent">' +
+      `<img id="art" src="${pathToFileURL(svgPath).href}" width="${width}" height="${height}"></body></html>`);
+    const page = await context.newPage();
+    try {
+      await page.goto(pathToFileURL(holder).href);
+      await page.waitForFunction(() => document.getElementById('art').complete);
+      return await shoot(page, page.locator('#art'), width, height);
+    } finally {
+      await page.close();
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// Exports the page; its warnings are counted, not shown.
+function exportQuietly(svgPath, folder) {
+  const pagePath = path.join(folder, 'page.html');
+  const run = runLumetra(['export', svgPath, '-o', pagePath, '--no-open']);
+  if (run.status !== 0) throw new Error(`lumetra export failed: ${run.stderr.trim()}`);
+  return { pagePath, warnings: run.stderr.split('\n').filter((line) => line.includes('warning:')).length };
+}
+
+// The exported page's main canvas after its first frame (the page's clock held, so animated
+// pages show their starting pose), with any script errors it raised.
+export async function renderPage(context, svgPath, folder) {
+  const { pagePath, warnings } = exportQuietly(svgPath, folder);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  try {
+    await page.clock.install({ time: 0 });
+    await page.clock.pauseAt(1000);
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForLoadState('load');
+    await page.clock.runFor(17);
+    const size = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return { width: canvas.width, height: canvas.height };
+    });
+    const png = await shoot(page, page.locator('#canvas'), size.width, size.height);
+    return { png, errors, warnings };
+  } finally {
+    await page.close();
+  }
+}

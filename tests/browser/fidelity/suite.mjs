@@ -1,0 +1,71 @@
+// Runs the comparison over a list of files and summarises it by category.
+import path from 'node:path';
+import { rmSync, writeFileSync, mkdirSync } from 'node:fs';
+import { PNG } from 'pngjs';
+import { freshFolder } from '../support/browser.mjs';
+import { mismatch } from './compare.mjs';
+import { renderPage, renderSvg } from './render.mjs';
+
+export const bands = [
+  { name: '<1%', below: 0.01 },
+  { name: '1-5%', below: 0.05 },
+  { name: '5-10%', below: 0.10 },
+  { name: '>=10%', below: Infinity },
+];
+
+// One result per file: the mismatch ratio, or the reason nothing could be compared.
+export async function compareFiles(context, files, { keepDir } = {}) {
+  const results = [];
+  for (const { category, file } of files) {
+    const folder = freshFolder('lumetra-fidelity-');
+    const result = { category, file, name: path.basename(file) };
+    try {
+      const expected = await renderSvg(context, file);
+      const { png: actual, errors, warnings } = await renderPage(context, file, folder);
+      Object.assign(result, mismatch(expected, actual));
+      Object.assign(result, { errors, warnings });
+      if (keepDir) {
+        mkdirSync(keepDir, { recursive: true });
+        const stem = path.join(keepDir, `${category}--${path.basename(file, '.svg')}`);
+        writeFileSync(`${stem}.svg.png`, PNG.sync.write(expected));
+        writeFileSync(`${stem}.page.png`, PNG.sync.write(actual));
+      }
+    } catch (error) {
+      result.ratio = 1;
+      result.failure = String(error.message ?? error).split('\n')[0];
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+    results.push(result);
+  }
+  return results;
+}
+
+export function summarise(results) {
+  const categories = new Map();
+  for (const r of results) {
+    if (!categories.has(r.category)) categories.set(r.category, bands.map(() => 0));
+    const counts = categories.get(r.category);
+    counts[bands.findIndex((band) => r.ratio < band.below)]++;
+  }
+  const total = bands.map((_, i) => [...categories.values()].reduce((sum, counts) => sum + counts[i], 0));
+  return { categories, total, count: results.length };
+}
+
+export function report(results) {
+  const { categories, total, count } = summarise(results);
+  const lines = [];
+  const row = (name, counts) => lines.push(`${name.padEnd(22)}${counts.map((c) => String(c).padStart(7)).join('')}`);
+  lines.push(`${'category'.padEnd(22)}${bands.map((b) => b.name.padStart(7)).join('')}`);
+  for (const [name, counts] of categories) row(name, counts);
+  row('all', total);
+  const under1 = count ? (100 * total[0] / count).toFixed(1) : '0.0';
+  const under5 = count ? (100 * (total[0] + total[1]) / count).toFixed(1) : '0.0';
+  lines.push(`${count} files: ${under1}% under 1%, ${under5}% under 5%, ${total[3]} at 10% or more`);
+  lines.push('worst:');
+  for (const r of [...results].sort((a, b) => b.ratio - a.ratio).slice(0, 12)) {
+    const detail = r.failure ? `failed: ${r.failure}` : `${(100 * r.ratio).toFixed(2)}%`;
+    lines.push(`  ${detail.padEnd(12)} ${r.category}/${r.name}${r.errors?.length ? ` (script errors: ${r.errors.length})` : ''}`);
+  }
+  return lines.join('\n');
+}
