@@ -27,11 +27,11 @@ void readHeader(const Object& root) {
 std::unique_ptr<model::Art> readContainer(const Object& object) {
   std::unique_ptr<model::Art> group = model::Art::make(model::ArtKind::Group);
   if (auto attributes = object.find("group")) {
-    group = readArt(*attributes);
-    if (group->kind != model::ArtKind::Group) attributes->child("kind").fail("must be \"group\"");
-    if (!group->children.empty()) {
+    if (attributes->json().contains("children")) {
       attributes->child("children").fail("the art inside belongs in " + object.value().pointer() + "/art");
     }
+    group = readArt(*attributes);
+    if (group->kind != model::ArtKind::Group) attributes->child("kind").fail("must be \"group\"");
   }
   if (auto art = object.find("art")) {
     for (const Value& child : art->elements()) group->children.push_back(readArt(child));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/json/ImportError.h"
+#include "app/json/Limits.h"
 #include "app/model/Document.h"
 
 namespace lumetra::json {

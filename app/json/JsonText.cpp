@@ -1,6 +1,7 @@
 #include "app/json/JsonText.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "app/json/ImportError.h"
 
@@ -30,9 +31,13 @@ class PositionedParser : public nlohmann::detail::json_sax_dom_parser<Json> {
       : json_sax_dom_parser(result, true), text_(text), fileName_(fileName) {}
 
   template <class Exception>
-  bool parse_error(std::size_t bytesRead, const std::string& /*lastToken*/, const Exception& error) {
-    // bytesRead counts the offending byte itself.
-    const size_t offset = std::min(bytesRead > 0 ? bytesRead - 1 : 0, text_.size());
+  bool parse_error(std::size_t bytesRead, const std::string& lastToken, const Exception& error) {
+    // bytesRead counts the offending byte itself; a number too large is only known at its end,
+    // but it is found by its start.
+    size_t offset = std::min(bytesRead > 0 ? bytesRead - 1 : 0, text_.size());
+    if constexpr (std::is_same_v<Exception, nlohmann::detail::out_of_range>) {
+      offset -= std::min(offset, lastToken.empty() ? 0 : lastToken.size() - 1);
+    }
     const TextPosition position = positionOf(text_, offset);
     throw ImportError({fileName_, position.line, position.column, {}}, plainMessage(error.what()));
   }

@@ -66,7 +66,8 @@ int Value::index(std::size_t count, const char* what) const {
                                                      : json_->get<std::int64_t>() >= 0 &&
                                                            static_cast<std::uint64_t>(json_->get<std::int64_t>()) < count;
   if (!isInRange) {
-    fail(std::string(what) + " " + shown(*json_) + " does not exist (the document has " + std::to_string(count) + ")");
+    fail(std::string(what) + " " + shown(*json_) + " does not exist (" +
+         (count == 0 ? std::string("the document has none") : "valid: 0 to " + std::to_string(count - 1)) + ")");
   }
   return static_cast<int>(json_->get<std::int64_t>());
 }

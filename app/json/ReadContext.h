@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace lumetra::json {
+#include "app/json/Limits.h"
 
-// Deeper art would only exhaust the stack of whoever walks the tree after us.
-constexpr int maxArtDepth = 256;
-constexpr std::size_t maxArtCount = 1'000'000;
-// Coordinates beyond this are mistakes, and they would overflow the integer canvas sizes downstream.
-constexpr double maxMagnitude = 1e9;
-// A flood of warnings from one broken file helps nobody; the rest are counted.
-constexpr std::size_t maxWarnings = 200;
+namespace lumetra::json {
 
 // One definition referring to another (a symbol instance or a pattern paint), and where.
 struct DefinitionReference {

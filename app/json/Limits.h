@@ -1,0 +1,15 @@
+// The reader's hard limits, public so callers and tests can name them.
+#pragma once
+#include <cstddef>
+
+namespace lumetra::json {
+
+// Deeper art would only exhaust the stack of whoever walks the tree after us.
+constexpr int maxArtDepth = 256;
+constexpr std::size_t maxArtCount = 1'000'000;
+// Coordinates beyond this are mistakes, and they would overflow the integer canvas sizes downstream.
+constexpr double maxMagnitude = 1e9;
+// A flood of warnings from one broken file helps nobody; the rest are counted.
+constexpr std::size_t maxWarnings = 200;
+
+}  // namespace lumetra::json
