@@ -78,9 +78,16 @@ int run(int argc, char** argv) {
     return app.exit(version);
   } catch (const CLI::ParseError& error) {
     std::string message = error.what();
-    for (int i = 1; i < argc; ++i) {
-      const std::string argument = argv[i];
-      if (message.find(argument) != std::string::npos) message += suggestion(argument, knownWords);
+    const std::string command = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> commands = {"export", "layers", "dump"};
+    const bool isCommand = std::find(commands.begin(), commands.end(), command) != commands.end();
+    if (!command.empty() && !command.starts_with("-") && !isCommand) {
+      message = "unknown command '" + command + "'" + suggestion(command, knownWords);
+    } else {
+      for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (message.find(argument) != std::string::npos) message += suggestion(argument, knownWords);
+      }
     }
     reportError(message);
     std::cerr << "Run 'lumetra --help' for usage.\n";

@@ -60,7 +60,10 @@ void printLayer(const CanvasExport::LayerExplanation& layer) {
   }
   for (const std::string& token : tokens) {
     if (CanvasExport::split(token, ":").size() != 2) {
-      std::cout << "    \"" << token << "\"  ->  ignored: not one key and one value\n";
+      const size_t start = token.find_first_not_of(' ');
+      const size_t end = token.find_last_not_of(' ');
+      const std::string shown = start == std::string::npos ? token : token.substr(start, end - start + 1);
+      std::cout << "    \"" << shown << "\"  ->  ignored: not one key and one value\n";
     }
   }
 }

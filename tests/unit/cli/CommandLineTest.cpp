@@ -1,0 +1,143 @@
+// The lumetra command as users and scripts call it: output, messages and exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Result {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs lumetra with arguments (no shell), capturing stdout and stderr.
+Result runLumetra(const std::vector<std::string>& arguments, const fs::path& folder) {
+  const fs::path out = folder / "stdout.txt";
+  const fs::path err = folder / "stderr.txt";
+  const pid_t child = fork();
+  if (child == 0) {
+    std::freopen(out.c_str(), "w", stdout);
+    std::freopen(err.c_str(), "w", stderr);
+    std::vector<char*> argv{const_cast<char*>(LUMETRA_CLI_PATH)};
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("lumetra-cli-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  fs::path write(const std::string& name, const std::string& text) {
+    std::ofstream(folder / name) << text;
+    return folder / name;
+  }
+  fs::path folder;
+};
+
+constexpr const char* smallSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+    "<g id=\"Box\"><rect width=\"20\" height=\"10\" fill=\"red\"/></g></svg>";
+
+TEST_F(CommandLineTest, ExportWritesThePageBesideTheInputAndPrintsItsPath) {
+  const fs::path input = write("art.svg", smallSvg);
+  const std::string before = readFile(input);
+  const Result result = runLumetra({"export", input.string(), "--no-open"}, folder);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, (folder / "art.html").string() + "\n");
+  EXPECT_TRUE(readFile(folder / "art.html").ends_with("</html>"));
+  EXPECT_EQ(readFile(input), before);
+}
+
+TEST_F(CommandLineTest, FailuresSayWhatIsWrongAndExitNonZero) {
+  const fs::path broken = write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g>\n</svg>");
+  const fs::path input = write("art.svg", smallSvg);
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"export", (folder / "missing.svg").string(), "--no-open"}, 1, "missing.svg: no such file"},
+      {{"export", broken.string(), "--no-open"}, 1, "broken.svg:3:"},
+      {{"export", write("notes.txt", "x").string(), "--no-open"}, 1, "unknown document type"},
+      {{"export", input.string(), "-o", (folder / "no-folder" / "p.html").string(), "--no-open"}, 1,
+       "could not write the page"},
+      {{"export", input.string(), "-o", input.string(), "--no-open"}, 1, "would overwrite the input"},
+      {{"export", input.string(), "--no-opn"}, 2, "did you mean '--no-open'?"},
+      {{"exprot", input.string()}, 2, "did you mean 'export'?"},
+      {{}, 2, "lumetra --help"},
+  };
+  for (const Case& c : cases) {
+    const Result result = runLumetra(c.arguments, folder);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.message << "\n" << result.err;
+    EXPECT_NE(result.err.find("lumetra: error: "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "") << c.message;
+  }
+  EXPECT_FALSE(fs::exists(folder / "broken.html"));
+}
+
+TEST_F(CommandLineTest, HelpAndVersionGoToStdout) {
+  const Result help = runLumetra({"--help"}, folder);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("export"), std::string::npos);
+  const Result version = runLumetra({"--version"}, folder);
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_NE(version.out.find("1.4"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, LayersExplainsHowEachNameWasRead) {
+  const fs::path input = write(
+      "layers.svg",
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\">"
+      "<g inkscape:groupmode=\"layer\" inkscape:label=\"Hidden (t: a);\" style=\"display:none\"><rect width=\"1\" "
+      "height=\"1\"/></g>"
+      "<g inkscape:groupmode=\"layer\" inkscape:label=\"Wheel (r-direction: cw; r-speed: 2; spin: x; bad);\">"
+      "<rect width=\"5\" height=\"5\"/></g></svg>");
+  const Result result = runLumetra({"layers", input.string()}, folder);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  for (const char* expected : {"function: wheel (draw)", "r-direction: cw  ->  known:",
+                               "r-speed: 2  ->  ignored:", "spin: x  ->  ignored: unknown key",
+                               "\"bad\"  ->  ignored: not one key and one value", "visible:  no",
+                               "The page is animated."}) {
+    EXPECT_NE(result.out.find(expected), std::string::npos) << expected << "\n" << result.out;
+  }
+}
+
+TEST_F(CommandLineTest, DumpWritesJsonThatExportsToTheSamePage) {
+  const fs::path input = write("art.svg", smallSvg);
+  const Result dump = runLumetra({"dump", input.string()}, folder);
+  ASSERT_EQ(dump.exitCode, 0) << dump.err;
+  const fs::path json = write("art.json", dump.out);
+  ASSERT_EQ(runLumetra({"export", input.string(), "-o", (folder / "a.html").string(), "--no-open"}, folder).exitCode, 0);
+  ASSERT_EQ(runLumetra({"export", json.string(), "-o", (folder / "b.html").string(), "--no-open"}, folder).exitCode, 0);
+  std::string fromSvg = readFile(folder / "a.html");
+  std::string fromJson = readFile(folder / "b.html");
+  // Only the titles (the page names) differ.
+  fromSvg.replace(fromSvg.find("<title>a</title>"), 16, "<title>b</title>");
+  EXPECT_EQ(fromSvg, fromJson);
+}
+
+}  // namespace
