@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "export/art/CanvasSpace.h"
 #include "export/art/Colours.h"
 #include "export/document/PageStream.h"
 #include "export/document/TextUtilities.h"
@@ -12,18 +13,6 @@
 
 namespace CanvasExport {
 namespace {
-
-// The gradient space mapped to the space the statements are written in. In symbol mode the host's
-// matrix conversion takes the place of the internal transform.
-AIRealMatrix gradientToCanvas(const Canvas& canvas, const AIRealMatrix& gradientMatrix) {
-  AIRealMatrix m = gradientMatrix;
-  if (canvas.currentState().isProcessingSymbol) {
-    check(sAIHardSoft->AIRealMatrixHarden(&m));
-  } else {
-    check(sAIRealMath->AIRealMatrixConcat(&gradientMatrix, &canvas.currentState().internalTransform, &m));
-  }
-  return m;
-}
 
 // Converts through the whole matrix, in symbol mode as well: m already holds the symbol
 // conversion, and the gradient's own placement must not be dropped.
@@ -83,7 +72,7 @@ bool isAxisAligned(const AIRealMatrix& m) {
 void writeGradient(Canvas& canvas, const AIGradientStyle& style, int depth) {
   int16_t type = -1;
   check(sAIGradient->GetGradientType(style.gradient, &type));
-  const AIRealMatrix m = gradientToCanvas(canvas, style.matrix);
+  const AIRealMatrix m = toCanvasSpace(canvas, style.matrix);
   const bool isAligned = isAxisAligned(m);
   if (!isAligned) {
     ++depth;

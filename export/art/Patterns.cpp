@@ -1,5 +1,6 @@
 #include "export/art/Patterns.h"
 
+#include "export/art/CanvasSpace.h"
 #include "export/document/Document.h"
 #include "export/document/PageStream.h"
 #include "export/document/TextUtilities.h"
@@ -24,13 +25,7 @@ AIRealMatrix tileToCanvas(const Canvas& canvas, const AIPatternStyle& style) {
   check(sAIRealMath->AIRealMatrixConcatTranslate(&tile, bounds.left, bounds.bottom));
   AIRealMatrix placed;
   check(sAIRealMath->AIRealMatrixConcat(&tile, &style.transform, &placed));
-  if (canvas.currentState().isProcessingSymbol) {
-    check(sAIHardSoft->AIRealMatrixHarden(&placed));
-    return placed;
-  }
-  AIRealMatrix result;
-  check(sAIRealMath->AIRealMatrixConcat(&placed, &canvas.currentState().internalTransform, &result));
-  return result;
+  return toCanvasSpace(canvas, placed);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "export/art/ArtWalker.h"
+#include "export/art/CanvasSpace.h"
 #include "export/document/Document.h"
 #include "export/document/PageStream.h"
 #include "export/document/TextUtilities.h"
@@ -10,21 +11,14 @@ namespace CanvasExport {
 namespace {
 
 // Symbol function coordinates to the coordinates the canvas is drawn in: mirror the y axis, then
-// the instance's matrix, then the canvas's mapping. Inside a symbol definition the host's matrix
-// conversion stands for that mapping, as it does for the points drawn there.
+// the instance's matrix, then the canvas's mapping.
 AIRealMatrix placement(const Canvas& canvas, AIArtHandle art) {
   AIRealMatrix instance;
   sAISymbol->GetSymbolArtTransform(art, &instance);
   const AIRealMatrix mirror{1, 0, 0, -1, 0, 0};
   AIRealMatrix placed;
   check(sAIRealMath->AIRealMatrixConcat(&mirror, &instance, &placed));
-  if (canvas.currentState().isProcessingSymbol) {
-    check(sAIHardSoft->AIRealMatrixHarden(&placed));
-    return placed;
-  }
-  AIRealMatrix result;
-  check(sAIRealMath->AIRealMatrixConcat(&placed, &canvas.currentState().internalTransform, &result));
-  return result;
+  return toCanvasSpace(canvas, placed);
 }
 
 }  // namespace

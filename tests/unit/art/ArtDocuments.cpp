@@ -46,6 +46,12 @@ std::string between(const std::string& text, const std::string& from, const std:
   return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+std::string bodyOf(std::vector<ArtPtr> art, bool debug) {
+  auto document = documentOf(std::move(art));
+  TestHost host(document);
+  return drawBody(host.exportPage(debug));
+}
+
 std::string drawBody(const std::string& page) { return between(page, "function draw(ctx) {", "\n    }"); }
 
 size_t occurrences(const std::string& text, const std::string& needle) {

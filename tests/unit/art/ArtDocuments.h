@@ -42,6 +42,8 @@ model::Document documentOf(std::vector<ArtPtr> art);
 model::LiveEffect effect(std::string name, std::vector<std::pair<std::string, model::EffectValue>> parameters = {});
 model::LiveEffect dropShadow(double horz, double vert, double blur, double opacity);
 
+// The draw function body of the page that documentOf(art) exports to.
+std::string bodyOf(std::vector<ArtPtr> art, bool debug = false);
 // The body of the page's draw function, from its opening brace to its closing one.
 std::string drawBody(const std::string& page);
 // The text between the first occurrence of from and the next occurrence of to after it.

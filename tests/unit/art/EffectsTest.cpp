@@ -10,12 +10,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string bodyOf(std::vector<ArtPtr> art, bool debug = false) {
-  auto document = documentOf(std::move(art));
-  TestHost host(document);
-  return drawBody(host.exportPage(debug));
-}
-
 ArtPtr square(const std::string& name, double opacity = 1) {
   auto art = named(rectanglePath(10, 90, 40, 60, model::Colour::rgb(0, 0, 1)), name);
   art->opacity = opacity;

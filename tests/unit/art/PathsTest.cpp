@@ -10,12 +10,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string bodyOf(std::vector<ArtPtr> art, bool debug = false) {
-  auto document = documentOf(std::move(art));
-  TestHost host(document);
-  return drawBody(host.exportPage(debug));
-}
-
 // What the walker writes for the object named name, up to the next object or the restore that
 // closes the function.
 std::string objectText(const std::string& body, const std::string& name) {
