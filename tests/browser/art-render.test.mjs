@@ -78,3 +78,19 @@ test('the canvas page and the image export service draw the same picture', async
     await close();
   }
 });
+
+test('the same document in debug mode runs without script errors and shows its pattern canvas', async () => {
+  const folder = freshFolder('lumetra-art-debug-');
+  writeChecker(path.join(folder, 'checker.png'));
+  const pagePath = exportPage(documentIn(folder, 'Everything'), path.join(folder, 'page.html'), { debug: true });
+  const { context, close } = await launchBrowser();
+  try {
+    const { page, errors } = await openPage(context, pagePath);
+    assert.deepEqual(errors, [], 'the debug page raised script errors');
+    assert.ok(await page.locator('#pattern1').isVisible(), 'debug mode shows pattern canvases');
+    assert.equal(await page.locator('img').count(), 3, 'one element per bitmap: placed, raster, masked');
+    rmSync(folder, { recursive: true, force: true });
+  } finally {
+    await close();
+  }
+});
