@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <unistd.h>
 
 #include "app/render/PngRenderer.h"
 #include "export/art/JpegDensity.h"
@@ -27,13 +28,27 @@ std::vector<unsigned char> jfifHeader(unsigned char unit, unsigned density) {
           static_cast<unsigned char>(density >> 8), static_cast<unsigned char>(density & 0xFF), 0, 1, 0xFF, 0xD9};
 }
 
+// Files the tests link or read, removed when the test program ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() : path_(fs::temp_directory_path() / ("lumetra-images-" + std::to_string(::getpid()))) {
+    fs::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 const fs::path& scratchFolder() {
-  static const fs::path folder = [] {
-    fs::path path = fs::temp_directory_path() / ("lumetra-images-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-    return path;
-  }();
-  return folder;
+  static const ScratchFolder folder;
+  return folder.path();
 }
 
 // A placed image of 20 by 10 pixels whose top-left corner sits at artwork (left, top).
