@@ -134,21 +134,23 @@ std::unique_ptr<model::Art> convertElement(ImportContext& context, pugi::xml_nod
     return art;
 }
 
+void appendConverted(ImportContext& context, std::unique_ptr<model::Art> art,
+                     std::vector<std::unique_ptr<model::Art>>& backToFront) {
+    if (!art) return;
+    if (context.splitGroups.erase(art.get()) && art->opacity == 1 && art->blendMode == 0 && !art->isHidden) {
+        for (auto it = art->children.rbegin(); it != art->children.rend(); ++it) {
+            if ((*it)->name.empty()) (*it)->name = art->name;
+            backToFront.push_back(std::move(*it));
+        }
+        return;
+    }
+    backToFront.push_back(std::move(art));
+}
+
 void convertChildren(ImportContext& context, pugi::xml_node parent, const Scope& scope, model::Art& group) {
     std::vector<std::unique_ptr<model::Art>> converted;
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
-        auto art = convertElement(context, child, scope);
-        if (!art) continue;
-        if (context.splitGroups.erase(art.get()) && art->opacity == 1 && art->blendMode == 0 && !art->isHidden) {
-            // Back to front here, as the document paints.
-            for (auto it = art->children.rbegin(); it != art->children.rend(); ++it) {
-                if ((*it)->name.empty()) (*it)->name = art->name;
-                converted.push_back(std::move(*it));
-            }
-            continue;
-        }
-        converted.push_back(std::move(art));
-    }
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+        appendConverted(context, convertElement(context, child, scope), converted);
     // SVG paints in document order; the host lists the frontmost first.
     for (auto it = converted.rbegin(); it != converted.rend(); ++it) group.children.push_back(std::move(*it));
 }

@@ -5,12 +5,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lumetra::svg {
 
 // Nothing for elements that draw nothing where they stand (definitions,
 // metadata, other namespaces) and for what cannot be shown.
 std::unique_ptr<model::Art> convertElement(ImportContext& context, pugi::xml_node element, const Scope& scope);
+// Collects one converted element in painting order; a shape split into its fill
+// and its stroke joins as its two parts.
+void appendConverted(ImportContext& context, std::unique_ptr<model::Art> art,
+                     std::vector<std::unique_ptr<model::Art>>& backToFront);
 // Appends the converted children, front to back as the host lists them.
 void convertChildren(ImportContext& context, pugi::xml_node parent, const Scope& scope, model::Art& group);
 // The name the host shows for the element's art: Inkscape's label, else its id.

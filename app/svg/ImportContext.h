@@ -9,6 +9,7 @@
 #include "app/svg/StyleCascade.h"
 #include "app/svg/XmlFile.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +20,11 @@
 namespace lumetra::svg {
 
 struct ImportLimits {
-    // Elements made by expanding <use>, markers and the like, on top of the file's own.
+    // Elements converted, those that <use>, markers and patterns repeat included: a fixed
+    // allowance plus a multiple of the file's own, so that reference bombs stop early.
+    static std::size_t elementBudget(std::size_t fileElements) {
+        return std::min<std::size_t>(2'000'000, 100'000 + 10 * fileElements);
+    }
     std::size_t maxConvertedElements = 2'000'000;
     // How many references (use, paint servers, clips, masks) may be followed one inside another.
     std::size_t maxReferenceDepth = 32;

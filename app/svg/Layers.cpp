@@ -105,8 +105,7 @@ void importLayers(ImportContext& context, pugi::xml_node root, const Scope& root
         model::Layer layer;
         layer.title = "Layer " + std::to_string(layers.size() + 1);
         std::vector<std::unique_ptr<model::Art>> arts;
-        for (const pugi::xml_node node : loose)
-            if (auto art = convertElement(context, node, container.scope)) arts.push_back(std::move(art));
+        for (const pugi::xml_node node : loose) appendConverted(context, convertElement(context, node, container.scope), arts);
         for (auto it = arts.rbegin(); it != arts.rend(); ++it) layer.group->children.push_back(std::move(*it));
         layers.push_back(std::move(layer));
         extents.push_back(context.extent);

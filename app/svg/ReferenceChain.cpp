@@ -8,7 +8,13 @@ namespace lumetra::svg {
 
 const char* hrefOf(pugi::xml_node node) {
     if (const auto href = node.attribute("href")) return href.value();
-    return node.attribute("xlink:href").value();
+    if (const auto href = node.attribute("xlink:href")) return href.value();
+    // The XLink namespace may be bound to any prefix.
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name.size() > 5 && name.ends_with(":href")) return attribute.value();
+    }
+    return "";
 }
 
 std::vector<pugi::xml_node> referenceChain(ImportContext& context, pugi::xml_node start,

@@ -14,7 +14,7 @@ std::vector<pugi::xml_node> referenceChain(ImportContext& context, pugi::xml_nod
                                            std::initializer_list<std::string_view> kinds);
 // The first value of the attribute along the chain, or nothing.
 const char* chainAttribute(const std::vector<pugi::xml_node>& chain, const char* name);
-// href or xlink:href.
+// href, or xlink:href under whatever prefix the document binds XLink to.
 const char* hrefOf(pugi::xml_node node);
 
 } // namespace lumetra::svg

@@ -124,6 +124,7 @@ model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics&
     const std::filesystem::path& path = xml->path();
     model::Document document;
     ImportContext context(*xml, diagnostics, StyleCascade(documentStyleSheet(*xml, diagnostics)), document);
+    context.limits.maxConvertedElements = ImportLimits::elementBudget(xml->elementCount());
     forEachElement(xml->root(), [&](pugi::xml_node node) {
         if (const char* id = node.attribute("id").value(); *id) context.ids.emplace(id, node);
     });

@@ -64,7 +64,7 @@ std::unique_ptr<XmlFile> XmlFile::parse(std::string text, const std::filesystem:
     return file;
 }
 
-void XmlFile::checkStructure(const XmlLimits& limits, Diagnostics& diagnostics) const {
+void XmlFile::checkStructure(const XmlLimits& limits, Diagnostics& diagnostics) {
     const pugi::xml_node top = root();
     if (!top || localName(top) != "svg")
         throw ImportError(top ? locate(top) : SourceLocation{path_.string()},
@@ -95,6 +95,7 @@ void XmlFile::checkStructure(const XmlLimits& limits, Diagnostics& diagnostics) 
                 depths.push_back(depth + 1);
             }
     }
+    elementCount_ = elements;
 }
 
 SourceLocation XmlFile::locate(pugi::xml_node node) const {

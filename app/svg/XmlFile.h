@@ -32,15 +32,17 @@ public:
     const std::filesystem::path& path() const { return path_; }
     SourceLocation locate(pugi::xml_node node) const;
     SourceLocation locateOffset(std::ptrdiff_t offset) const;
+    std::size_t elementCount() const { return elementCount_; }
 
 private:
     XmlFile() = default;
-    void checkStructure(const XmlLimits& limits, Diagnostics& diagnostics) const;
+    void checkStructure(const XmlLimits& limits, Diagnostics& diagnostics);
 
     std::filesystem::path path_;
     std::string text_;
     std::vector<std::size_t> lineStarts_;
     pugi::xml_document document_;
+    std::size_t elementCount_ = 0;
 };
 
 // The element's name without an "svg:" prefix.

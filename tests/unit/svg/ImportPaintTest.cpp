@@ -1,0 +1,145 @@
+#include "ImportFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace lumetra::svg::testing {
+namespace {
+
+void expectRgb(const model::Colour& colour, double r, double g, double b) {
+    ASSERT_EQ(colour.kind, model::Colour::Kind::Rgb);
+    EXPECT_NEAR(colour.values[0], r, 0.002);
+    EXPECT_NEAR(colour.values[1], g, 0.002);
+    EXPECT_NEAR(colour.values[2], b, 0.002);
+}
+
+TEST(SvgImportStyle, CascadeOfAttributesSheetsAndStyleAttributes) {
+    const auto imported = importFixture("cascade-order-and-selectors.svg");
+    struct Case {
+        const char* name;
+        double r, g, b;
+    };
+    const Case cases[] = {
+        {"typed", 0, 0, 1},            // a sheet's type rule beats the fill attribute
+        {"classed", 1, 0.647, 0},      // class beats type
+        {"hot", 1, 0, 0},              // id beats class
+        {"inline", 0, 1, 0},           // the style attribute beats the sheet
+        {"inherited", 0.502, 0, 0.502}, // from the group's attribute
+        {"current", 0, 0.502, 0.502},   // currentColor is the inherited color
+        {"explicitInherit", 0.502, 0, 0.502},
+        {"invalidIgnored", 1, 0, 0},    // an invalid declaration leaves the attribute in force
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto& art = imported.art(c.name);
+        ASSERT_TRUE(art.style.isFilled);
+        expectRgb(art.style.fill, c.r, c.g, c.b);
+    }
+    const auto& important = imported.art("important");
+    ASSERT_TRUE(important.style.isStroked);
+    expectRgb(important.style.stroke.colour, 0, 0.502, 0); // !important in the sheet beats style=""
+    EXPECT_DOUBLE_EQ(important.style.stroke.width, 3);     // from the universal selector
+    EXPECT_TRUE(imported.warned("'g > rect' is not supported"));
+}
+
+TEST(SvgImportPaint, FillAndStrokeOpacitiesThatDifferSplitTheShape) {
+    const auto imported = importFixture("paint-fill-and-stroke-opacity-split.svg");
+    const auto split = imported.all("split");
+    ASSERT_EQ(split.size(), 2u);
+    // Front to back: the stroke, painted last, comes first.
+    EXPECT_TRUE(split[0]->style.isStroked && !split[0]->style.isFilled);
+    EXPECT_DOUBLE_EQ(split[0]->opacity, 1);
+    EXPECT_TRUE(split[1]->style.isFilled && !split[1]->style.isStroked);
+    EXPECT_DOUBLE_EQ(split[1]->opacity, 0.5);
+
+    const auto same = imported.all("same");
+    ASSERT_EQ(same.size(), 1u);
+    EXPECT_TRUE(same[0]->style.isFilled && same[0]->style.isStroked);
+    EXPECT_DOUBLE_EQ(same[0]->opacity, 0.5);
+
+    const auto strokeFirst = imported.all("strokeFirst");
+    ASSERT_EQ(strokeFirst.size(), 2u);
+    EXPECT_TRUE(strokeFirst[0]->style.isFilled); // the fill now paints over the stroke
+    EXPECT_TRUE(strokeFirst[1]->style.isStroked);
+}
+
+TEST(SvgImportPaint, GroupOpacityIsPushedToTheLeaves) {
+    const auto imported = importFixture("paint-fill-and-stroke-opacity-split.svg");
+    // Two groups at 0.5 and a colour at alpha 0.5: the page does not multiply nested opacities.
+    EXPECT_DOUBLE_EQ(imported.art("nested").opacity, 0.125);
+    for (const auto& child : imported.document.layers[0].group->children) {
+        if (child->kind == model::ArtKind::Group && child->name.empty()) {
+            EXPECT_DOUBLE_EQ(child->opacity, 1);
+        }
+    }
+}
+
+TEST(SvgImportPaint, LinearGradientInBoundingBoxUnitsWithInheritedStops) {
+    const auto imported = importFixture("gradient-linear-bounding-box-and-href.svg");
+    const auto& art = imported.art("bbox");
+    const auto& fill = art.style.fill;
+    ASSERT_EQ(fill.kind, model::Colour::Kind::Gradient);
+    // The fill opacity went into the stops, so the object itself stays opaque.
+    EXPECT_DOUBLE_EQ(art.opacity, 1);
+    const auto& gradient = imported.document.gradients.at(std::size_t(fill.gradient));
+    EXPECT_EQ(gradient.type, model::Gradient::Linear);
+    ASSERT_EQ(gradient.stops.size(), 2u);
+    EXPECT_DOUBLE_EQ(gradient.stops[0].opacity, 0.5);
+    EXPECT_DOUBLE_EQ(gradient.stops[1].opacity, 0.25);
+    EXPECT_DOUBLE_EQ(gradient.stops[1].rampPoint, 100);
+    // Start and end of the vector, through the matrix, land on the box's top and bottom edges.
+    const model::Point start = fill.gradientMatrix.apply(fill.gradientOrigin);
+    const double radians = fill.gradientAngle * 3.141592653589793 / 180;
+    const model::Point end = fill.gradientMatrix.apply({fill.gradientOrigin.x + fill.gradientLength * std::cos(radians),
+                                                        fill.gradientOrigin.y + fill.gradientLength * std::sin(radians)});
+    EXPECT_NEAR(start.x, 10, 1e-9);
+    EXPECT_NEAR(start.y, -20, 1e-9);
+    EXPECT_NEAR(end.x, 10, 1e-9);
+    EXPECT_NEAR(end.y, -70, 1e-9);
+}
+
+TEST(SvgImportPaint, RadialGradientFocusIsTheHighlight) {
+    const auto imported = importFixture("gradient-linear-bounding-box-and-href.svg");
+    const auto& fill = imported.art("radial").style.fill;
+    ASSERT_EQ(fill.kind, model::Colour::Kind::Gradient);
+    EXPECT_EQ(imported.document.gradients.at(std::size_t(fill.gradient)).type, model::Gradient::Radial);
+    EXPECT_DOUBLE_EQ(fill.gradientLength, 40);
+    EXPECT_DOUBLE_EQ(fill.highlightLength, 0.5);
+    EXPECT_DOUBLE_EQ(fill.highlightAngle, 0);
+    EXPECT_EQ(fill.gradientOrigin, (model::Point{50, 50}));
+    EXPECT_EQ(fill.gradientMatrix, (model::Matrix{1, 0, 0, -1, 0, 0}));
+}
+
+TEST(SvgImportPaint, ReflectedGradientRepeatsItsStopsOverThePaintedBox) {
+    const auto imported = importFixture("gradient-linear-bounding-box-and-href.svg");
+    const auto& fill = imported.art("reflect").style.fill;
+    const auto& stops = imported.document.gradients.at(std::size_t(fill.gradient)).stops;
+    ASSERT_EQ(stops.size(), 4u);
+    const double ramps[] = {0, 50, 50, 100};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(stops[i].rampPoint, ramps[i]);
+    expectRgb(stops[0].colour, 1, 0, 0);
+    expectRgb(stops[1].colour, 0, 0, 1);
+    expectRgb(stops[3].colour, 1, 0, 0); // mirrored back
+    EXPECT_DOUBLE_EQ(fill.gradientLength, 1);
+}
+
+TEST(SvgImportPaint, GradientsThatCannotBeShownBecomePlainColours) {
+    const auto imported = importFixture("gradient-linear-bounding-box-and-href.svg");
+    expectRgb(imported.art("solid").style.fill, 0, 1, 0); // a single stop
+    // The page cannot stroke with a gradient: the stops' mean colour and opacity stand in.
+    const auto& stroked = imported.art("stroked");
+    expectRgb(stroked.style.stroke.colour, 0.5, 0, 0.5);
+    EXPECT_DOUBLE_EQ(stroked.opacity, 0.75);
+    // A missing server with a fallback paints the fallback, silently.
+    expectRgb(imported.art("missing").style.fill, 0, 0.502, 0);
+    EXPECT_FALSE(imported.warned("nothing"));
+}
+
+TEST(SvgImportPaint, HrefLoopBetweenGradientsEndsWithAWarning) {
+    const auto imported = importFixture("gradient-href-loop.svg");
+    EXPECT_TRUE(imported.warned("href loop"));
+}
+
+} // namespace
+} // namespace lumetra::svg::testing
