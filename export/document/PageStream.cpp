@@ -84,22 +84,28 @@ char* formatFixed(char* out, double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
   static constexpr double powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   if (decimals >= 0 && decimals <= 6) {
-    const double scaled = std::abs(value) * powers[decimals];
+    const double scaled = (value < 0 ? -value : value) * powers[decimals];
     if (scaled < 1e9) {
-      const double whole = std::floor(scaled);
-      const double fraction = scaled - whole;
-      if (std::abs(fraction - 0.5) > 1e-6) {
-        auto digits = static_cast<unsigned long long>(fraction > 0.5 ? whole + 1 : whole);
-        char reversed[32];
-        int length = 0;
-        for (int i = 0; i < decimals || digits > 0 || length <= decimals; ++i) {
-          if (i == decimals && decimals > 0) reversed[length++] = '.';
-          reversed[length++] = static_cast<char>('0' + digits % 10);
-          digits /= 10;
+      // Truncation is exact here (scaled is non-negative and small), and cheaper than floor.
+      auto whole = static_cast<unsigned long long>(scaled);
+      const double fraction = scaled - static_cast<double>(whole);
+      if (fraction < 0.5 - 1e-6 || fraction > 0.5 + 1e-6) {
+        if (fraction > 0.5) ++whole;
+        char digits[24];
+        char* end = digits + sizeof digits;
+        char* start = end;
+        for (int i = 0; i < decimals; ++i) {
+          *--start = static_cast<char>('0' + whole % 10);
+          whole /= 10;
         }
+        if (decimals > 0) *--start = '.';
+        do {
+          *--start = static_cast<char>('0' + whole % 10);
+          whole /= 10;
+        } while (whole > 0);
         if (std::signbit(value)) *out++ = '-';
-        while (length > 0) *out++ = reversed[--length];
-        return out;
+        std::memcpy(out, start, static_cast<size_t>(end - start));
+        return out + (end - start);
       }
     }
   }
