@@ -46,7 +46,10 @@ struct PageFileState {
 
 int runExport(const ExportRequest& request) {
   const fs::path page = pagePathFor(request);
-  if (fs::absolute(request.input).lexically_normal() == page) {
+  // The same file by another name (a symbolic or hard link) counts too: writing the page through
+  // it would replace the drawing.
+  std::error_code sameFileError;
+  if (fs::absolute(request.input).lexically_normal() == page || fs::equivalent(request.input, page, sameFileError)) {
     reportError(page.string() + ": the page would overwrite the input document");
     return exitFailure;
   }

@@ -1,0 +1,45 @@
+// The whole export: bytes to SVG to a page, in-process against the host suites, into a folder of
+// its own. Whatever the document holds, the page must hold only the page's own markup.
+#include "app/cli/InProcessHost.h"
+#include "export/document/Document.h"
+#include "export/document/PageStream.h"
+#include "fuzz/harness/Harnesses.h"
+#include "fuzz/harness/ImportHarnesses.h"
+#include "fuzz/harness/PageChecks.h"
+#include "fuzz/harness/ScratchFolder.h"
+#include "host/Error.h"
+
+namespace lumetra::fuzz {
+namespace {
+
+struct ExportScope {
+  explicit ExportScope(bool debug) {
+    clearScratchFolder();
+    CanvasExport::debugMode = debug;
+  }
+  ~ExportScope() {
+    CanvasExport::debugMode = false;
+    clearScratchFolder();
+  }
+};
+
+}  // namespace
+
+void fuzzExportPage(std::string_view input) {
+  std::optional<model::Document> document = importSvgInput(input, scratchFolder() / "input.svg");
+  if (!document) return;
+  // The input's length picks the mode, so each input names its own.
+  const ExportScope scope(input.size() % 2 == 1);
+  cli::InProcessHost host(*document);
+  CanvasExport::PageCapture capture;
+  try {
+    CanvasExport::Document page((scratchFolder() / "page.html").string());
+    page.writePage();
+  } catch (const ai::Error&) {
+    return;  // a host call refused: the export stops with an error, as the plug-in reports it
+  }
+  const std::string problem = foreignMarkupIn(capture.text());
+  require(problem.empty(), "page holds " + problem);
+}
+
+}  // namespace lumetra::fuzz

@@ -1,0 +1,33 @@
+// The two importers over untrusted bytes: a document, or a clean import error, and nothing else.
+#include "fuzz/harness/ImportHarnesses.h"
+
+#include "app/json/JsonReader.h"
+#include "app/svg/SvgImporter.h"
+#include "fuzz/harness/Harnesses.h"
+
+namespace lumetra::fuzz {
+
+std::optional<model::Document> importSvgInput(std::string_view input, const std::filesystem::path& path) {
+  svg::Diagnostics diagnostics;
+  try {
+    return svg::importSvgText(std::string(input), path, diagnostics);
+  } catch (const svg::ImportError& error) {
+    require(!error.message().empty(), "import error without a message");
+    return std::nullopt;
+  }
+}
+
+void fuzzSvgImport(std::string_view input) {
+  // The path names a folder without files, so relative image names find nothing.
+  (void)importSvgInput(input, "/nonexistent-lumetra-fuzz/input.svg");
+}
+
+void fuzzJsonImport(std::string_view input) {
+  try {
+    (void)json::parseDocument(input, "/nonexistent-lumetra-fuzz/input.json");
+  } catch (const json::ImportError& error) {
+    require(!error.message().empty(), "import error without a message");
+  }
+}
+
+}  // namespace lumetra::fuzz
