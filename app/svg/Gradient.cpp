@@ -1,5 +1,6 @@
 #include "app/svg/Gradient.h"
 
+#include "app/svg/GradientPlacement.h"
 #include "app/svg/ModelGeometry.h"
 #include "app/svg/ReferenceChain.h"
 #include "app/svg/Scanner.h"
@@ -98,12 +99,6 @@ std::vector<Stop> spreadStops(const std::vector<Stop>& stops, Spread spread, int
 
 constexpr int maxSpreadPeriods = 64;
 
-struct Geometry {
-    Point origin;
-    double angle = 0, length = 0; // degrees, gradient units
-    double highlightAngle = 0, highlightLength = 0;
-};
-
 } // namespace
 
 std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_node gradient, double opacity,
@@ -133,7 +128,7 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
     };
     const bool isRadial = localName(gradient) == "radialGradient";
     const Spread spread = spreadOf(chainAttribute(chain, "spreadMethod"));
-    Geometry g;
+    GradientPlacement g;
     int firstPeriod = 0, lastPeriod = 1;
     // Corners of the painted box in gradient space, for reflected and repeated gradients.
     const Matrix toGradient = toUser.inverse();
@@ -185,7 +180,7 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
     if (lastPeriod - firstPeriod > 1) stops = spreadStops(stops, spread, firstPeriod, lastPeriod);
 
     const Matrix toArtworkSpace = artworkFlip() * target.ctm * toUser;
-    if (!toArtworkSpace.isFinite()) return ResolvedPaint{};
+    if (!toArtworkSpace.isInvertible()) return ResolvedPaint{};
     const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(gradient.internal_object())) + "/" +
                             std::to_string(opacity) + "/" + std::to_string(firstPeriod) + "/" +
                             std::to_string(lastPeriod);
@@ -211,12 +206,14 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
     paint.isPainted = true;
     paint.colour.kind = model::Colour::Kind::Gradient;
     paint.colour.gradient = index;
-    paint.colour.gradientOrigin = {g.origin.x, g.origin.y};
-    paint.colour.gradientAngle = g.angle;
-    paint.colour.gradientLength = g.length;
-    paint.colour.gradientMatrix = toModel(toArtworkSpace);
-    paint.colour.highlightAngle = g.highlightAngle;
-    paint.colour.highlightLength = g.highlightLength;
+    const GradientPlacement placed = placeOnArtwork(g, isRadial, toArtworkSpace);
+    if (!placed.matrix.isFinite() || !std::isfinite(placed.length) || placed.length <= 0) return ResolvedPaint{};
+    paint.colour.gradientOrigin = {placed.origin.x, placed.origin.y};
+    paint.colour.gradientAngle = placed.angle;
+    paint.colour.gradientLength = placed.length;
+    paint.colour.gradientMatrix = toModel(placed.matrix);
+    paint.colour.highlightAngle = placed.highlightAngle;
+    paint.colour.highlightLength = placed.highlightLength;
     return paint;
 }
 

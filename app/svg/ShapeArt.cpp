@@ -1,5 +1,6 @@
 #include "app/svg/ShapeArt.h"
 
+#include "app/svg/GradientPlacement.h"
 #include "app/svg/ModelGeometry.h"
 #include "app/svg/PaintServer.h"
 
@@ -118,7 +119,12 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     const auto order = style.paintOrder;
     const bool isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
                                std::find(order.begin(), order.end(), PaintLayer::Fill);
-    const bool isSplit = fill.isPainted && stroke.isPainted && (fill.alpha != stroke.alpha || isStrokeFirst);
+    // A fill the page draws under a transform of its own would scale the stroke drawn after it.
+    const bool isFillTransformed =
+        (fill.colour.kind == model::Colour::Kind::Gradient && needsCanvasTransform(fromModel(fill.colour.gradientMatrix))) ||
+        fill.colour.kind == model::Colour::Kind::Pattern;
+    const bool isSplit =
+        fill.isPainted && stroke.isPainted && (fill.alpha != stroke.alpha || isStrokeFirst || isFillTransformed);
     if (!isSplit) {
         model::Style both = fillStyle;
         both.isStroked = strokeStyle.isStroked;

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // The whole corpus (or the CI sample with --sample) through export and Chromium, with the
 // mismatch distribution by category:
-//   node tests/browser/fidelity/run.mjs [--sample] [--category NAME] [--keep DIR] [--json FILE]
+//   node tests/browser/fidelity/run.mjs [--sample] [--category NAME] [--match TEXT] [--keep DIR] [--json FILE]
 import { writeFileSync } from 'node:fs';
 import { launchBrowser } from '../support/browser.mjs';
 import { corpusFiles, exampleFiles } from './corpus.mjs';
@@ -16,6 +16,7 @@ const option = (name) => {
 };
 let files = [...exampleFiles(), ...corpusFiles({ perCategory: args.includes('--sample') ? samplePerCategory : Infinity })];
 if (option('--category')) files = files.filter((f) => f.category === option('--category'));
+if (option('--match')) files = files.filter((f) => f.file.includes(option('--match')));
 
 const { context, close } = await launchBrowser();
 try {

@@ -107,8 +107,22 @@ TEST(SvgImportPaint, RadialGradientFocusIsTheHighlight) {
     EXPECT_DOUBLE_EQ(fill.gradientLength, 40);
     EXPECT_DOUBLE_EQ(fill.highlightLength, 0.5);
     EXPECT_DOUBLE_EQ(fill.highlightAngle, 0);
-    EXPECT_EQ(fill.gradientOrigin, (model::Point{50, 50}));
-    EXPECT_EQ(fill.gradientMatrix, (model::Matrix{1, 0, 0, -1, 0, 0}));
+    // Under a similarity the gradient is placed in artwork coordinates, so the page writes no transform.
+    EXPECT_EQ(fill.gradientOrigin, (model::Point{50, -50}));
+    EXPECT_EQ(fill.gradientMatrix, model::Matrix{});
+}
+
+TEST(SvgImportPaint, StretchedRadialGradientKeepsAMatrixAndSplitsOffTheStroke) {
+    const auto imported = importFixture("gradient-linear-bounding-box-and-href.svg");
+    const auto parts = imported.all("squashed");
+    ASSERT_EQ(parts.size(), 2u);
+    // The page draws the gradient under its matrix; a stroke drawn there would be stretched too.
+    EXPECT_TRUE(parts[0]->style.isStroked && !parts[0]->style.isFilled);
+    const auto& fill = parts[1]->style.fill;
+    ASSERT_EQ(fill.kind, model::Colour::Kind::Gradient);
+    const auto& m = fill.gradientMatrix;
+    EXPECT_NEAR(std::abs(m.a * m.d - m.b * m.c), 1, 1e-9); // unit mean scale: coordinates stay in pixels
+    EXPECT_NEAR(fill.gradientLength, std::sqrt(100.0 * 20) * 0.5, 1e-9);
 }
 
 TEST(SvgImportPaint, ReflectedGradientRepeatsItsStopsOverThePaintedBox) {
@@ -121,7 +135,8 @@ TEST(SvgImportPaint, ReflectedGradientRepeatsItsStopsOverThePaintedBox) {
     expectRgb(stops[0].colour, 1, 0, 0);
     expectRgb(stops[1].colour, 0, 0, 1);
     expectRgb(stops[3].colour, 1, 0, 0); // mirrored back
-    EXPECT_DOUBLE_EQ(fill.gradientLength, 1);
+    // Two periods of half the 100-wide box, in artwork units.
+    EXPECT_DOUBLE_EQ(fill.gradientLength, 100);
 }
 
 TEST(SvgImportPaint, GradientsThatCannotBeShownBecomePlainColours) {
