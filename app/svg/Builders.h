@@ -5,11 +5,15 @@
 #include "app/svg/ImportContext.h"
 
 #include <memory>
+#include <optional>
 
 namespace lumetra::svg {
 
 std::unique_ptr<model::Art> buildGroup(ImportContext&, pugi::xml_node, const ComputedStyle&, const Scope&);
 std::unique_ptr<model::Art> buildNestedSvg(ImportContext&, pugi::xml_node, const ComputedStyle&, const Scope&);
+// A nested viewport whose size a <use> may set instead of its own attributes.
+std::unique_ptr<model::Art> viewportArt(ImportContext&, pugi::xml_node, const ComputedStyle&, const Scope&,
+                                        std::optional<double> width, std::optional<double> height);
 std::unique_ptr<model::Art> buildSwitch(ImportContext&, pugi::xml_node, const ComputedStyle&, const Scope&);
 std::unique_ptr<model::Art> buildShape(ImportContext&, pugi::xml_node, const ComputedStyle&, const Scope&);
 std::unique_ptr<model::Art> buildUse(ImportContext&, pugi::xml_node, const ComputedStyle&, const Scope&);

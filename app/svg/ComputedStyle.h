@@ -48,6 +48,7 @@ struct ComputedStyle {
     bool isNonScalingStroke = false;
     bool isOverflowVisible = false;
     std::string maskType; // "luminance" or "alpha"
+    Paint backgroundColor; // CSS; only the root's is drawn (browsers fill the viewport with it)
 
     // Resolves currentColor against this element's colour.
     Rgba resolve(const Paint& paint) const;

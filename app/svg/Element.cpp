@@ -5,6 +5,7 @@
 #include "app/svg/Filter.h"
 #include "app/svg/Mask.h"
 #include "app/svg/Shapes.h"
+#include "app/svg/Scanner.h"
 #include "app/svg/Transform.h"
 
 #include <string_view>
@@ -69,7 +70,15 @@ Matrix elementTransform(ImportContext& context, pugi::xml_node element) {
         context.warn(element, "transform does not parse; ignored");
         return {};
     }
-    return *matrix;
+    // transform-origin in user units moves the transform's fixed point (SVG 2).
+    Scanner origin(element.attribute("transform-origin").value());
+    origin.skipSpaces();
+    const auto x = origin.number();
+    origin.consumeWord("px");
+    origin.skipCommaSpaces();
+    const auto y = x ? origin.number() : std::nullopt;
+    if (!x) return *matrix;
+    return Matrix::translation(*x, y.value_or(0)) * *matrix * Matrix::translation(-*x, -y.value_or(0));
 }
 
 pugi::xml_node chosenSwitchChild(pugi::xml_node element) {

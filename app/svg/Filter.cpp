@@ -157,7 +157,12 @@ FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const Comp
     plan.kind = FilterPlan::Kind::Raster;
     plan.effect.name = "SVG Filter";
     plan.effect.parameters = {{"filter", style.filter}};
-    if (filter) plan.markup.defs = elementMarkup(context, filter);
+    std::vector<pugi::xml_node> filters;
+    std::string_view rest = style.filter;
+    for (std::size_t at = rest.find("url("); at != std::string_view::npos; at = rest.find("url(", at + 4))
+        if (const auto each = parseLocalUrl(rest.substr(at, rest.find(')', at) - at + 1)))
+            if (const pugi::xml_node node = context.find(*each)) filters.push_back(node);
+    plan.markup.defs = elementMarkup(context, filters);
     plan.markup.filter = style.filter;
     plan.markup.space = toModel(artworkFlip() * ctm);
     return plan;

@@ -4,10 +4,12 @@
 #include "app/svg/ImageHeader.h"
 #include "app/svg/ModelGeometry.h"
 #include "app/svg/ReferenceChain.h"
+#include "app/svg/SvgImage.h"
 #include "app/svg/Units.h"
 #include "app/svg/Viewport.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace lumetra::svg {
 
@@ -54,6 +56,21 @@ std::vector<std::uint8_t> fileStart(const std::filesystem::path& path, std::size
     return bytes;
 }
 
+ImageFrame imageFrame(pugi::xml_node element, const ComputedStyle& style, const Scope& inner) {
+    const UnitFrame units{false, inner.viewportWidth, inner.viewportHeight, style.fontSize};
+    auto given = [&](const char* name, Axis axis) -> std::optional<double> {
+        if (!element.attribute(name)) return std::nullopt;
+        return lengthAttribute(element, name, 0, axis, units);
+    };
+    ImageFrame frame{given("x", Axis::X), given("y", Axis::Y), given("width", Axis::X), given("height", Axis::Y), {}, false};
+    if (const auto text = element.attribute("preserveAspectRatio"))
+        if (const auto parsed = parseAspectRatio(text.value())) {
+            frame.aspect = *parsed;
+            frame.hasAspect = true;
+        }
+    return frame;
+}
+
 } // namespace
 
 std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node element, const ComputedStyle& style,
@@ -68,6 +85,10 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
             context.warn(element, "the image's data: URI is corrupt; left out");
             return nullptr;
         }
+        if (uri->mediaType == "image/svg+xml")
+            return importSvgImage(context, element, std::string(uri->bytes.begin(), uri->bytes.end()),
+                                  context.xml.path().string() + " (embedded SVG image)", imageFrame(element, style, inner),
+                                  inner);
         header = readImageHeader(uri->bytes);
         if (!header) {
             context.warn(element, "image data of type " + uri->mediaType + " is not a PNG or JPEG image; left out");
@@ -84,6 +105,12 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
         if (!file) {
             context.warn(element, "image file '" + std::string(href) + "' not found; left out");
             return nullptr;
+        }
+        if (file->extension() == ".svg") {
+            std::ifstream stream(*file, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+            return importSvgImage(context, element, std::move(text), file->string(), imageFrame(element, style, inner),
+                                  inner);
         }
         // A JPEG's frame header can follow large metadata blocks.
         header = readImageHeader(fileStart(*file, 1 << 20));

@@ -45,8 +45,8 @@ class MarkupWriter {
 public:
     explicit MarkupWriter(ImportContext& context) : context_(context) {}
 
-    std::string run(pugi::xml_node element) {
-        pending_.push_back(element);
+    std::string run(const std::vector<pugi::xml_node>& elements) {
+        pending_.assign(elements.rbegin(), elements.rend());
         while (!pending_.empty() && written_.size() < maxElements) {
             const pugi::xml_node next = pending_.back();
             pending_.pop_back();
@@ -131,6 +131,12 @@ private:
 
 } // namespace
 
-std::string elementMarkup(ImportContext& context, pugi::xml_node element) { return MarkupWriter(context).run(element); }
+std::string elementMarkup(ImportContext& context, pugi::xml_node element) {
+    return MarkupWriter(context).run({element});
+}
+
+std::string elementMarkup(ImportContext& context, const std::vector<pugi::xml_node>& elements) {
+    return MarkupWriter(context).run(elements);
+}
 
 } // namespace lumetra::svg

@@ -5,6 +5,7 @@
 #include "app/svg/ImportContext.h"
 
 #include <string>
+#include <vector>
 
 namespace lumetra::svg {
 
@@ -12,5 +13,6 @@ namespace lumetra::svg {
 // the style sheet's declarations folded into style attributes. Editor data,
 // scripts and event attributes are left out.
 std::string elementMarkup(ImportContext& context, pugi::xml_node element);
+std::string elementMarkup(ImportContext& context, const std::vector<pugi::xml_node>& elements);
 
 } // namespace lumetra::svg

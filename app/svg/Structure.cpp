@@ -17,12 +17,12 @@ std::unique_ptr<model::Art> buildGroup(ImportContext& context, pugi::xml_node el
     return group;
 }
 
-std::unique_ptr<model::Art> buildNestedSvg(ImportContext& context, pugi::xml_node element, const ComputedStyle& style,
-                                           const Scope& inner) {
+std::unique_ptr<model::Art> viewportArt(ImportContext& context, pugi::xml_node element, const ComputedStyle& style,
+                                        const Scope& inner, std::optional<double> width, std::optional<double> height) {
     const UnitFrame frame{false, inner.viewportWidth, inner.viewportHeight, style.fontSize};
     Viewport viewport{lengthAttribute(element, "x", 0, Axis::X, frame), lengthAttribute(element, "y", 0, Axis::Y, frame),
-                      lengthAttribute(element, "width", inner.viewportWidth, Axis::X, frame),
-                      lengthAttribute(element, "height", inner.viewportHeight, Axis::Y, frame)};
+                      width.value_or(lengthAttribute(element, "width", inner.viewportWidth, Axis::X, frame)),
+                      height.value_or(lengthAttribute(element, "height", inner.viewportHeight, Axis::Y, frame))};
     if (viewport.width <= 0 || viewport.height <= 0) return nullptr;
     Scope content = inner;
     content.ctm = inner.ctm * viewportContentTransform(context, element, viewport);
@@ -32,6 +32,11 @@ std::unique_ptr<model::Art> buildNestedSvg(ImportContext& context, pugi::xml_nod
     if (group->children.empty()) return nullptr;
     if (style.isOverflowVisible) return group;
     return clipToRectangle(context, element, std::move(group), viewport, inner.ctm);
+}
+
+std::unique_ptr<model::Art> buildNestedSvg(ImportContext& context, pugi::xml_node element, const ComputedStyle& style,
+                                           const Scope& inner) {
+    return viewportArt(context, element, style, inner, std::nullopt, std::nullopt);
 }
 
 std::unique_ptr<model::Art> buildSwitch(ImportContext& context, pugi::xml_node element, const ComputedStyle&,

@@ -251,6 +251,8 @@ const std::vector<Property>& properties() {
              return true;
          },
          copyOf(&ComputedStyle::isOverflowVisible)},
+        {"background-color", colorInto(&ComputedStyle::backgroundColor), copyOf(&ComputedStyle::backgroundColor)},
+        {"background", colorInto(&ComputedStyle::backgroundColor), copyOf(&ComputedStyle::backgroundColor)},
         {"mask-type",
          [](ComputedStyle& s, std::string_view t) {
              if (t != "alpha" && t != "luminance") return false;
@@ -332,6 +334,7 @@ ComputedStyle inheritedFrom(const ComputedStyle& parent) {
     style.isNonScalingStroke = initial.isNonScalingStroke;
     style.isOverflowVisible = initial.isOverflowVisible;
     style.maskType.clear();
+    style.backgroundColor = initial.backgroundColor;
     return style;
 }
 

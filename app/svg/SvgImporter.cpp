@@ -1,44 +1,16 @@
 #include "app/svg/SvgImporter.h"
 
-#include "app/svg/Css.h"
+#include "app/svg/DocumentContext.h"
 #include "app/svg/ImportContext.h"
 #include "app/svg/Layers.h"
 #include "app/svg/ModelGeometry.h"
+#include "app/svg/PaintServer.h"
 #include "app/svg/ShapeArt.h"
 #include "app/svg/ViewBox.h"
 
 namespace lumetra::svg {
 
 namespace {
-
-template <typename Visit>
-void forEachElement(pugi::xml_node root, Visit visit) {
-    std::vector<pugi::xml_node> stack{root};
-    while (!stack.empty()) {
-        const pugi::xml_node node = stack.back();
-        stack.pop_back();
-        visit(node);
-        for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
-            if (child.type() == pugi::node_element) stack.push_back(child);
-    }
-}
-
-StyleSheet documentStyleSheet(const XmlFile& xml, Diagnostics& diagnostics) {
-    StyleSheet sheet;
-    forEachElement(xml.root(), [&](pugi::xml_node node) {
-        if (localName(node) != "style") return;
-        const std::string_view type = node.attribute("type").value();
-        if (!type.empty() && type != "text/css") return;
-        std::string text;
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
-        const std::size_t skippedBefore = sheet.skipped.size();
-        parseStyleSheet(text, sheet);
-        for (std::size_t i = skippedBefore; i < sheet.skipped.size(); ++i)
-            diagnostics.warn(xml.locate(node), "CSS '" + sheet.skipped[i] + "' is not supported; its rule is ignored");
-    });
-    return sheet;
-}
 
 struct RootViewport {
     double width = 0, height = 0;         // in CSS pixels: the page's size
@@ -90,7 +62,8 @@ RootViewport rootViewport(ImportContext& context, pugi::xml_node root, const Com
 // What lies outside the root viewport is not shown; layers that reach beyond it are cut to it.
 // The viewport itself becomes a guide in the bottom layer, so the page covers it and its pixels
 // fall where the SVG's do.
-void fitLayersToViewport(ImportContext& context, const RootViewport& viewport) {
+void fitLayersToViewport(ImportContext& context, const RootViewport& viewport, const ComputedStyle& rootStyle) {
+    const Paint& background = rootStyle.backgroundColor;
     for (std::size_t i = 0; i < context.document.layers.size(); ++i) {
         model::Layer& layer = context.document.layers[i];
         const Box& b = context.layerExtents[i];
@@ -112,22 +85,30 @@ void fitLayersToViewport(ImportContext& context, const RootViewport& viewport) {
         layer.group->children.clear();
         layer.group->children.push_back(std::move(group));
     }
-    if (!context.document.layers.empty()) {
-        auto artboard = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
-        artboard->name = "Artboard";
-        context.document.layers.back().group->children.push_back(std::move(artboard));
+    auto& bottom = context.document.layers.back().group->children;
+    if (background.kind != Paint::Kind::None) {
+        const Rgba colour = rootStyle.resolve(background);
+        if (colour.a > 0) {
+            auto fill = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
+            fill->isGuide = false;
+            fill->name = "Background";
+            fill->style.isFilled = true;
+            fill->style.fill = rgbColour(colour);
+            fill->opacity = colour.a;
+            bottom.push_back(std::move(fill));
+        }
     }
+    auto artboard = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
+    artboard->name = "Artboard";
+    bottom.push_back(std::move(artboard));
     model::computeBounds(context.document);
 }
 
 model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics& diagnostics) {
     const std::filesystem::path& path = xml->path();
     model::Document document;
-    ImportContext context(*xml, diagnostics, StyleCascade(documentStyleSheet(*xml, diagnostics)), document);
-    context.limits.maxConvertedElements = ImportLimits::elementBudget(xml->elementCount());
-    forEachElement(xml->root(), [&](pugi::xml_node node) {
-        if (const char* id = node.attribute("id").value(); *id) context.ids.emplace(id, node);
-    });
+    auto contextHolder = makeDocumentContext(*xml, diagnostics, document);
+    ImportContext& context = *contextHolder;
     const pugi::xml_node root = xml->root();
     const ComputedStyle initial;
     const ComputedStyle rootStyle = context.cascade.compute(root, initial);
@@ -139,7 +120,7 @@ model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics&
     scope.viewportHeight = viewport.userHeight;
     scope.opacity = rootStyle.opacity;
     importLayers(context, root, scope);
-    fitLayersToViewport(context, viewport);
+    fitLayersToViewport(context, viewport, rootStyle);
     document.sourceFolder = path.parent_path().string();
     return document;
 }

@@ -98,8 +98,25 @@ std::unique_ptr<model::Art> buildUse(ImportContext& context, pugi::xml_node elem
         if (!style.isVisible) instance->isHidden = true;
         return instance;
     }
-    // Anything else is drawn in place, as a copy inheriting from the <use>.
-    auto art = convertElement(context, target, placed);
+    // Anything else is drawn in place, as a copy inheriting from the <use>, which is
+    // the context element for context-fill and context-stroke inside it.
+    placed.contextStyle = &style;
+    std::unique_ptr<model::Art> art;
+    if (localName(target) == "svg") {
+        // The <use>'s own size, when it has one, replaces the viewport's.
+        auto side = [&](const char* name, Axis axis) -> std::optional<double> {
+            const double value = lengthAttribute(element, name, -1, axis, frame);
+            return value >= 0 ? std::optional<double>(value) : std::nullopt;
+        };
+        if (!context.spendElement(target)) return nullptr;
+        const ComputedStyle targetStyle = context.cascade.compute(target, style);
+        Scope targetScope = placed;
+        targetScope.ctm = placed.ctm * elementTransform(context, target);
+        targetScope.parentStyle = &targetStyle;
+        art = viewportArt(context, target, targetStyle, targetScope, side("width", Axis::X), side("height", Axis::Y));
+    } else {
+        art = convertElement(context, target, placed);
+    }
     if (!art) return nullptr;
     auto group = model::Art::make(model::ArtKind::Group);
     group->children.push_back(std::move(art));

@@ -42,14 +42,25 @@ async function shoot(page, locator, width, height) {
   return PNG.sync.read(await locator.screenshot({ omitBackground: true, animations: 'disabled' }));
 }
 
-// The SVG as Chromium draws it.
+const svgNamespace = 'http://www.w3.org/2000/svg';
+
+// The SVG as Chromium draws it. A file that forgets the SVG namespace is no SVG to a browser
+// (it shows a broken image); its reference is drawn from a copy that declares it.
 export async function renderSvg(context, svgPath) {
-  const { width, height } = rootSize(readFileSync(svgPath, 'utf8'));
+  let text = readFileSync(svgPath, 'utf8');
+  const { width, height } = rootSize(text);
   const folder = mkdtempSync(path.join(tmpdir(), 'lumetra-svg-'));
   try {
+    let source = svgPath;
+    const isNamespaced = new RegExp(`<(?:svg:)?svg\\b[^>]*xmlns(?::svg)?\\s*=\\s*["']${svgNamespace}`, 's').test(text);
+    if (!isNamespaced) {
+      text = text.replace(/<svg\b/, `<svg xmlns="${svgNamespace}"`);
+      source = path.join(folder, path.basename(svgPath));
+      writeFileSync(source, text);
+    }
     const holder = path.join(folder, 'holder.html');
     writeFileSync(holder, '<!DOCTYPE html><html><body style="margin:0;background:transparent">' +
-      `<img id="art" src="${pathToFileURL(svgPath).href}" width="${width}" height="${height}"></body></html>`);
+      `<img id="art" src="${pathToFileURL(source).href}" width="${width}" height="${height}"></body></html>`);
     const page = await context.newPage();
     try {
       await page.goto(pathToFileURL(holder).href);

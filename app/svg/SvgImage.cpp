@@ -1,0 +1,81 @@
+#include "app/svg/SvgImage.h"
+
+#include "app/svg/DocumentContext.h"
+#include "app/svg/Element.h"
+#include "app/svg/ImportError.h"
+#include "app/svg/Length.h"
+
+namespace lumetra::svg {
+
+namespace {
+
+constexpr int maxImageDepth = 3;
+
+// The image document's own size, as its width, height and view box give it.
+void intrinsicSize(pugi::xml_node root, const std::optional<ViewBox>& box, double& width, double& height) {
+    auto side = [&](const char* name) {
+        const auto length = parseLength(root.attribute(name).value());
+        return length && length->unit != LengthUnit::Percent && length->value > 0 ? resolveLength(*length, {}) : -1.0;
+    };
+    width = side("width");
+    height = side("height");
+    if (box) {
+        if (width < 0 && height < 0) {
+            width = box->width;
+            height = box->height;
+        } else if (width < 0) {
+            width = height * box->width / box->height;
+        } else if (height < 0) {
+            height = width * box->height / box->width;
+        }
+    }
+    if (width < 0) width = 300;
+    if (height < 0) height = 150;
+}
+
+} // namespace
+
+std::unique_ptr<model::Art> importSvgImage(ImportContext& context, pugi::xml_node image, std::string text,
+                                           const std::string& name, const ImageFrame& frame, const Scope& inner) {
+    if (context.imageDepth >= maxImageDepth) {
+        context.warn(image, "SVG images nested deeper than " + std::to_string(maxImageDepth) + " levels; left out");
+        return nullptr;
+    }
+    std::unique_ptr<XmlFile> xml;
+    try {
+        xml = XmlFile::parse(std::move(text), name, context.diagnostics);
+    } catch (const ImportError& error) {
+        context.warn(image, std::string("the SVG image does not load: ") + error.what());
+        return nullptr;
+    }
+    auto nested = makeDocumentContext(*xml, context.diagnostics, context.document);
+    nested->imageDepth = context.imageDepth + 1;
+    const pugi::xml_node root = xml->root();
+    const auto box = parseViewBox(root.attribute("viewBox").value());
+    double width = 0, height = 0;
+    intrinsicSize(root, box, width, height);
+    Viewport viewport{frame.x.value_or(0), frame.y.value_or(0), frame.width.value_or(width), frame.height.value_or(height)};
+    if (frame.width && !frame.height) viewport.height = viewport.width * height / width;
+    if (frame.height && !frame.width) viewport.width = viewport.height * width / height;
+    if (viewport.width <= 0 || viewport.height <= 0) return nullptr;
+
+    AspectRatio aspect = frame.aspect;
+    if (!frame.hasAspect)
+        if (const auto own = parseAspectRatio(root.attribute("preserveAspectRatio").value())) aspect = *own;
+    const ViewBox shown = box ? *box : ViewBox{0, 0, width, height};
+    const ComputedStyle rootStyle = nested->cascade.compute(root, *inner.parentStyle);
+    Scope content;
+    content.ctm = inner.ctm * Matrix::translation(viewport.x, viewport.y) *
+                  viewBoxTransform(shown, aspect, viewport.width, viewport.height);
+    content.parentStyle = &rootStyle;
+    content.viewportWidth = shown.width;
+    content.viewportHeight = shown.height;
+    content.opacity = inner.opacity * rootStyle.opacity;
+    auto group = model::Art::make(model::ArtKind::Group);
+    convertChildren(*nested, root, content, *group);
+    context.extent.include(nested->extent);
+    if (group->children.empty()) return nullptr;
+    return clipToRectangle(context, image, std::move(group), viewport, inner.ctm);
+}
+
+} // namespace lumetra::svg
