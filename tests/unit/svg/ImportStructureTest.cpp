@@ -165,3 +165,45 @@ TEST(SvgImportStructure, WhatCannotBeShownIsWarnedAbout) {
 
 } // namespace
 } // namespace lumetra::svg::testing
+
+namespace lumetra::svg::testing {
+namespace {
+
+TEST(SvgImportStructure, SvgImagesAreImportedIntoTheirViewport) {
+    const auto imported = importFixture("image-svg-document-and-background.svg");
+    // The 2 × 1 view box fills the 40 × 20 image at (10, 10).
+    EXPECT_EQ(anchors(imported.art("inside")), (Points{{10, -10}, {50, -10}, {50, -30}, {10, -30}}));
+    EXPECT_TRUE(imported.warned("the SVG image does not load"));
+    EXPECT_FALSE(imported.has("broken"));
+}
+
+TEST(SvgImportStructure, RootBackgroundColourFillsTheViewport) {
+    const auto imported = importFixture("image-svg-document-and-background.svg");
+    const auto& background = imported.art("Background");
+    EXPECT_TRUE(background.style.isFilled);
+    EXPECT_EQ(background.style.fill.values[0], 1);
+    EXPECT_EQ(anchors(background), (Points{{0, 0}, {100, 0}, {100, -50}, {0, -50}}));
+}
+
+TEST(SvgImportStructure, TransformOriginMovesTheFixedPoint) {
+    const auto imported = importFixture("image-svg-document-and-background.svg");
+    // A quarter turn about the square's centre (65, 5) maps it onto itself.
+    const auto corners = anchors(imported.art("turned"));
+    ASSERT_EQ(corners.size(), 4u);
+    for (const auto& p : corners) {
+        EXPECT_NEAR(std::min(std::abs(p.x - 60), std::abs(p.x - 70)), 0, 1e-9);
+        EXPECT_NEAR(std::min(std::abs(p.y), std::abs(p.y + 10)), 0, 1e-9);
+    }
+}
+
+TEST(SvgImportStructure, UseOfAnSvgElementGivesItTheUseSize) {
+    const auto imported = importFixture("use-of-svg-element-takes-the-use-size.svg");
+    const auto* clip = static_cast<const model::Art*>(nullptr);
+    for (const auto* art : imported.all(""))
+        if (art->style.isClip) clip = art;
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(anchors(*clip), (Points{{0, 0}, {100, 0}, {100, -150}, {0, -150}}));
+}
+
+} // namespace
+} // namespace lumetra::svg::testing

@@ -1,0 +1,39 @@
+// The exported pages look like their SVGs: the CI sample of the fidelity suite (every example,
+// three corpus files per category). The whole corpus: node fidelity/run.mjs
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser } from './support/browser.mjs';
+import { corpusFiles, exampleFiles } from './fidelity/corpus.mjs';
+import { compareFiles, report, summarise } from './fidelity/suite.mjs';
+
+const samplePerCategory = 3;
+let results;
+
+test('the sample exports and its pages run', async () => {
+  const files = [...exampleFiles(), ...corpusFiles({ perCategory: samplePerCategory })];
+  assert.ok(files.length > 0, 'no files to compare');
+  const { context, close } = await launchBrowser();
+  try {
+    results = await compareFiles(context, files);
+  } finally {
+    await close();
+  }
+  console.log(report(results));
+  const failures = results.filter((r) => r.failure || r.errors?.length);
+  assert.deepEqual(failures.map((r) => `${r.name}: ${r.failure ?? r.errors.join('; ')}`), []);
+});
+
+// Where the importer stands: a fall below this means something that worked broke.
+test('most sampled pages match their SVG', () => {
+  assert.ok(results, 'the sample did not run');
+  const { total, count } = summarise(results);
+  assert.ok(total[0] / count >= 0.5, `only ${total[0]} of ${count} under 1% mismatch`);
+  assert.ok(total[3] / count <= 0.25, `${total[3]} of ${count} at 10% mismatch or more`);
+});
+
+test('the sample meets the fidelity goal: 98% under 1%, none at 10%', { todo: 'text, blending and small icons' }, () => {
+  assert.ok(results, 'the sample did not run');
+  const { total, count } = summarise(results);
+  assert.ok(total[0] / count >= 0.98, `${total[0]} of ${count} under 1% mismatch`);
+  assert.equal(total[3], 0, `${total[3]} at 10% mismatch or more`);
+});
