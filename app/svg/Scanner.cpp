@@ -3,12 +3,42 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace lumetra::svg {
 
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Plain decimals ("-12.375", no exponent) whose digits fit a double exactly: one division
+// by an exact power of ten rounds correctly, as from_chars would, only faster. Path data is
+// almost all such numbers.
+std::optional<double> exactDecimal(std::string_view text) {
+    std::size_t i = 0;
+    const bool isNegative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
+    bool isFraction = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !isFraction) {
+            isFraction = true;
+            continue;
+        }
+        if (!isDigit(c) || digits >= 15) return std::nullopt;
+        mantissa = mantissa * 10 + std::uint64_t(c - '0');
+        if (mantissa != 0) ++digits;
+        if (isFraction) ++fraction;
+    }
+    if (fraction > 22) return std::nullopt;
+    const double value = double(mantissa) / exactPowersOfTen[fraction];
+    return isNegative ? -value : value;
+}
+
 } // namespace
 
 bool isSvgSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -63,6 +93,10 @@ std::optional<double> Scanner::number() {
             while (j < text_.size() && isDigit(text_[j])) ++j;
             i = j;
         }
+    }
+    if (const auto quick = exactDecimal(text_.substr(start, i - start))) {
+        pos_ = i;
+        return quick;
     }
     // from_chars rejects a leading '+'.
     const char* first = text_.data() + start + (text_[start] == '+' ? 1 : 0);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,22 @@ TEST(SvgNumber, ScannerSplitsNumbersWrittenWithoutSeparators) {
     EXPECT_EQ(scanner.number(), -100.0);
     EXPECT_EQ(scanner.identifier(), "em");
     EXPECT_TRUE(scanner.atEnd());
+}
+
+TEST(SvgNumber, DecimalsReadExactlyAsTheStandardLibraryReadsThem) {
+    // Plain decimals take a faster path than from_chars; it must round the same way.
+    std::uint64_t state = 12345;
+    for (int n = 0; n < 20000; ++n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const int fraction = int((state >> 33) % 12);
+        const std::uint64_t digits = (state >> 8) % 100000000000000ull;
+        std::string text = std::to_string(digits);
+        if (fraction > 0 && fraction < int(text.size())) text.insert(text.size() - std::size_t(fraction), ".");
+        if (state & 1) text = "-" + text;
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(parseNumber(text), expected) << text;
+    }
 }
 
 TEST(SvgLength, ResolvesEveryUnitToCssPixels) {
