@@ -4,8 +4,10 @@ files for the importers and the export, attribute values and layer names pulled 
 files for the small parsers. Sources: the shared SVG corpus, the test fixtures and the examples."""
 import hashlib
 import html
+import os
 import pathlib
 import re
+import subprocess
 import sys
 
 root = pathlib.Path(__file__).resolve().parent.parent
@@ -50,6 +52,14 @@ for path in files(".json"):
     data = path.read_bytes()
     if len(data) <= max_file_bytes:
         save("json_import", data)
+# The JSON form of the SVG files reaches every part of the JSON reader; it needs a built lumetra
+# (LUMETRA=path/to/lumetra), and is left out without one.
+lumetra = os.environ.get("LUMETRA")
+if lumetra:
+    for path in files(".svg"):
+        dumped = subprocess.run([lumetra, "dump", str(path)], capture_output=True, timeout=60)
+        if dumped.returncode == 0 and len(dumped.stdout) <= max_file_bytes:
+            save("json_import", dumped.stdout)
 
 paths, transforms, css, values, names = [], [], [], [], []
 for text in svg_texts:
