@@ -1,0 +1,47 @@
+// The importers' limits hold on documents built to exceed them, each with a message that says which
+// limit was met: as an error when nothing sensible is left, as a warning when the rest still shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/cli/DocumentLoader.h"
+
+namespace lumetra {
+namespace {
+
+const std::filesystem::path inputs = std::filesystem::path(LUMETRA_SOURCE_DIR) / "tests/fixtures/fuzz-regressions";
+
+// Every message the load gave, the error last.
+std::string messagesOf(const std::filesystem::path& file) {
+  std::string messages;
+  try {
+    for (const std::string& warning : cli::loadDocument(file).warnings) messages += warning + "\n";
+  } catch (const std::exception& error) {
+    messages += std::string("error: ") + error.what();
+  }
+  return messages;
+}
+
+TEST(ImportLimits, EachLimitStopsWithAMessageNamingIt) {
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"svg_import/limit-nesting-depth.svg", "error: "},
+      {"svg_import/limit-nesting-depth.svg", "nested deeper than 256 levels"},
+      {"svg_import/limit-reference-depth.svg", "references nested deeper than 32 levels"},
+      {"svg_import/limit-reference-cycle.svg", "makes a cycle"},
+      {"svg_import/limit-element-count.svg", "elements after expanding references; the rest is left out"},
+      {"svg_import/limit-page-size.svg", "the document's size is absurd"},
+      {"json_import/limit-nesting-depth.json", "error: "},
+      {"json_import/limit-nesting-depth.json", "art is nested deeper than 256 levels"},
+  };
+  for (const auto& c : cases) {
+    const std::string messages = messagesOf(inputs / c.file);
+    EXPECT_NE(messages.find(c.message), std::string::npos) << c.file << " gave:\n" << messages.substr(0, 2000);
+  }
+}
+
+}  // namespace
+}  // namespace lumetra
