@@ -60,10 +60,7 @@ RootViewport rootViewport(ImportContext& context, pugi::xml_node root, const Com
 }
 
 // What lies outside the root viewport is not shown; layers that reach beyond it are cut to it.
-// The viewport itself becomes a guide in the bottom layer, so the page covers it and its pixels
-// fall where the SVG's do.
-void fitLayersToViewport(ImportContext& context, const RootViewport& viewport, const ComputedStyle& rootStyle) {
-    const Paint& background = rootStyle.backgroundColor;
+void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) {
     for (std::size_t i = 0; i < context.document.layers.size(); ++i) {
         model::Layer& layer = context.document.layers[i];
         const Box& b = context.layerExtents[i];
@@ -85,23 +82,47 @@ void fitLayersToViewport(ImportContext& context, const RootViewport& viewport, c
         layer.group->children.clear();
         layer.group->children.push_back(std::move(group));
     }
-    auto& bottom = context.document.layers.back().group->children;
-    if (background.kind != Paint::Kind::None) {
-        const Rgba colour = rootStyle.resolve(background);
-        if (colour.a > 0) {
-            auto fill = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
-            fill->isGuide = false;
-            fill->name = "Background";
-            fill->style.isFilled = true;
-            fill->style.fill = rgbColour(colour);
-            fill->opacity = colour.a;
-            bottom.push_back(std::move(fill));
-        }
+}
+
+// The exporter sizes the page by the bounds of every visible object, clipped ones included.
+void includeScannedBounds(const model::Art& art, Box& box) {
+    if (art.isHidden) return;
+    if (!art.bounds.isEmpty()) box.include(Box{art.bounds.left, -art.bounds.top, art.bounds.right, -art.bounds.bottom, false});
+    if (art.kind == model::ArtKind::Symbol) return;
+    for (const auto& child : art.children) includeScannedBounds(*child, box);
+}
+
+// The root's background colour, and a guide over the viewport and all else the page will
+// cover, grown to whole pixels: the page's pixels then fall where the SVG's do. Both go to
+// the back of the bottom visible layer.
+void addArtboard(ImportContext& context, const RootViewport& viewport, const ComputedStyle& rootStyle) {
+    model::Layer* bottom = nullptr;
+    Box covered{0, 0, viewport.width, viewport.height, false};
+    for (model::Layer& layer : context.document.layers) {
+        if (!layer.isVisible) continue;
+        includeScannedBounds(*layer.group, covered);
+        bottom = &layer;
     }
-    auto artboard = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
+    if (!bottom) return;
+    auto& children = bottom->group->children;
+    const Paint& background = rootStyle.backgroundColor;
+    const Rgba colour = rootStyle.resolve(background);
+    if (background.kind != Paint::Kind::None && colour.a > 0) {
+        auto fill = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
+        fill->isGuide = false;
+        fill->name = "Background";
+        fill->style.isFilled = true;
+        fill->style.fill = rgbColour(colour);
+        fill->opacity = colour.a;
+        fill->bounds = {0, 0, viewport.width, -viewport.height};
+        children.push_back(std::move(fill));
+    }
+    const Box board = snappedOutward(covered);
+    auto artboard = makeGuideRectangle(board);
     artboard->name = "Artboard";
-    bottom.push_back(std::move(artboard));
-    model::computeBounds(context.document);
+    artboard->bounds = {board.left, -board.top, board.right, -board.bottom};
+    bottom->group->bounds.include(artboard->bounds);
+    children.push_back(std::move(artboard));
 }
 
 model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics& diagnostics) {
@@ -120,7 +141,9 @@ model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics&
     scope.viewportHeight = viewport.userHeight;
     scope.opacity = rootStyle.opacity;
     importLayers(context, root, scope);
-    fitLayersToViewport(context, viewport, rootStyle);
+    clipLayersToViewport(context, viewport);
+    model::computeBounds(document);
+    addArtboard(context, viewport, rootStyle);
     document.sourceFolder = path.parent_path().string();
     return document;
 }

@@ -82,10 +82,16 @@ TEST(SvgImportGeometry, NestedViewportsClipUnlessOverflowIsVisible) {
 TEST(SvgImportGeometry, ContentBeyondTheRootViewportIsCutToIt) {
     const auto imported = importFixture("root-content-beyond-viewport.svg");
     const auto& layer = *imported.document.layers.front().group;
-    EXPECT_DOUBLE_EQ(layer.bounds.left, 0);
-    EXPECT_DOUBLE_EQ(layer.bounds.right, 50);
-    EXPECT_DOUBLE_EQ(layer.bounds.top, 0);
-    EXPECT_DOUBLE_EQ(layer.bounds.bottom, -40);
+    const auto& clipped = *layer.children.front();
+    ASSERT_EQ(clipped.children.size(), 2u);
+    EXPECT_TRUE(clipped.children[1]->style.isClip);
+    EXPECT_EQ(anchors(*clipped.children[1]), (Points{{0, 0}, {50, 0}, {50, -40}, {0, -40}}));
+    EXPECT_DOUBLE_EQ(clipped.bounds.left, 0);
+    EXPECT_DOUBLE_EQ(clipped.bounds.right, 50);
+    // The page is sized by every object, clipped ones too; the artboard guide covers them all
+    // in whole pixels, so the page's pixels stay those of the viewport.
+    const auto& artboard = imported.art("Artboard");
+    EXPECT_EQ(anchors(artboard), (Points{{-10, 0}, {90, 0}, {90, -40}, {-10, -40}}));
 }
 
 TEST(SvgImportGeometry, MarkersAreExpandedAtTheirVertices) {
