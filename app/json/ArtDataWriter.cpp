@@ -30,6 +30,9 @@ Json writeRun(const model::GlyphRun& run) {
   if (run.lineJoin != fallback.lineJoin) out["lineJoin"] = nameOf(lineJoinNames, run.lineJoin, "line join");
   putUnlessDefault(out, "origin", run.origin, fallback.origin);
   putUnlessDefault(out, "matrix", run.matrix, fallback.matrix);
+  if (!run.inkBox.isEmpty()) {
+    out["inkBox"] = Json::array({run.inkBox.left, run.inkBox.bottom, run.inkBox.right, run.inkBox.top});
+  }
   return out;
 }
 

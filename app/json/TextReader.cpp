@@ -7,7 +7,7 @@ namespace {
 model::GlyphRun readRun(const Value& value) {
   const Object object = value.object({"characters", "fontFamily", "fontStyle", "fontSize", "horizontalScale",
                                       "verticalScale", "filled", "fill", "stroked", "stroke", "strokeWidth", "lineCap",
-                                      "lineJoin", "origin", "matrix"});
+                                      "lineJoin", "origin", "matrix", "inkBox"});
   model::GlyphRun run;
   object.read("characters", run.characters);
   object.read("fontFamily", run.fontFamily);
@@ -24,6 +24,11 @@ model::GlyphRun readRun(const Value& value) {
   if (auto join = object.find("lineJoin")) run.lineJoin = readNamed(*join, lineJoinNames, "line join");
   object.read("origin", run.origin);
   object.read("matrix", run.matrix);
+  if (auto ink = object.find("inkBox")) {
+    const std::vector<double> box = ink->numbers(4);
+    run.inkBox.include(model::Point{box[0], box[1]});
+    run.inkBox.include(model::Point{box[2], box[3]});
+  }
   return run;
 }
 

@@ -84,17 +84,29 @@ Rect imageBounds(const Image& image) {
   return transformedRect(pixels, image.matrix);
 }
 
+// The run's ink as measured, else an em per character: a safe outer estimate without shaping.
+// A stroke reaches half its width beyond the ink, further at the mitered corners of glyphs.
+Rect runBox(const GlyphRun& run) {
+  Rect box = run.inkBox;
+  if (box.isEmpty()) {
+    size_t characters = 0;
+    for (const char c : run.characters) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    box.include(Point{0, -0.3 * run.fontSize});
+    box.include(Point{run.fontSize * static_cast<double>(characters), run.fontSize});
+  }
+  if (run.isStroked) box.inflate(run.strokeWidth * (run.lineJoin == 0 ? 2 : 0.5));
+  return box;
+}
+
+// Glyph box to artwork coordinates as the run is placed: its matrix, its scales, its origin, the frame.
 Rect textBounds(const TextFrame& frame) {
   Rect bounds;
   for (const TextLine& line : frame.lines) {
     for (const GlyphRun& run : line.runs) {
-      // Without shaping here, an em per character is a safe outer estimate.
-      const double width = run.fontSize * run.horizontalScale * static_cast<double>(run.characters.size());
-      const double height = run.fontSize * run.verticalScale;
-      Rect local;
-      local.include(Point{run.origin.x, run.origin.y - height * 0.3});
-      local.include(Point{run.origin.x + width, run.origin.y + height});
-      bounds.include(transformedRect(transformedRect(local, run.matrix), frame.matrix));
+      const Matrix placement = run.matrix.then(Matrix{run.horizontalScale, 0, 0, run.verticalScale, 0, 0})
+                                   .then(Matrix{1, 0, 0, 1, run.origin.x, run.origin.y})
+                                   .then(frame.matrix);
+      bounds.include(transformedRect(runBox(run), placement));
     }
   }
   return bounds;

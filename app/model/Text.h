@@ -24,6 +24,9 @@ struct GlyphRun {
   int lineJoin = 0;
   Point origin;  // first glyph origin, in the frame's coordinates
   Matrix matrix;
+  // Where the glyphs' ink lies around the origin before the run's matrix and scales (y up), as an
+  // importer measured it; empty when not known.
+  Rect inkBox;
 };
 
 struct TextLine {

@@ -4,6 +4,7 @@
 #include "app/svg/Color.h"
 #include "app/svg/Length.h"
 #include "app/svg/Paint.h"
+#include "app/svg/TextStyle.h"
 
 #include <array>
 #include <string>
@@ -30,6 +31,7 @@ struct ComputedStyle {
     Rgba color{0, 0, 0, 1};
     bool isVisible = true;
     double fontSize = 16;
+    TextStyle text;
     bool isClipEvenOdd = false;
     std::string markerStart, markerMid, markerEnd; // ids, empty for none
     std::array<PaintLayer, 3> paintOrder{PaintLayer::Fill, PaintLayer::Stroke, PaintLayer::Markers};

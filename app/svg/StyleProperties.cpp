@@ -308,7 +308,7 @@ bool applyProperty(ComputedStyle& style, std::string_view name, std::string_view
         return fontSize(style, value, parent);
     }
     const Property* property = find(name);
-    if (!property) return false;
+    if (!property) return applyTextProperty(style, name, value, parent);
     if (value == "inherit") {
         property->inherit(style, parent);
         return true;
@@ -316,7 +316,9 @@ bool applyProperty(ComputedStyle& style, std::string_view name, std::string_view
     return property->apply(style, value);
 }
 
-bool isPresentationAttribute(std::string_view name) { return name == "font-size" || find(name) != nullptr; }
+bool isPresentationAttribute(std::string_view name) {
+    return name == "font-size" || find(name) != nullptr || isTextProperty(name);
+}
 
 ComputedStyle inheritedFrom(const ComputedStyle& parent) {
     ComputedStyle style = parent;

@@ -57,7 +57,8 @@ std::unique_ptr<XmlFile> XmlFile::parse(std::string text, const std::filesystem:
 
     // The DOCTYPE is kept as a node (so its entity declarations can be reported)
     // but never interpreted: pugixml has no DTD processing at all.
-    const unsigned options = pugi::parse_default | pugi::parse_doctype;
+    // Blanks between the tspans of a text are text; elsewhere they are skipped by node type.
+    const unsigned options = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata;
     const auto result = file->document_.load_buffer(file->text_.data(), file->text_.size(), options);
     if (!result) throw ImportError(file->locateOffset(result.offset), result.description());
     file->checkStructure(limits, diagnostics);

@@ -1,5 +1,8 @@
 #include "app/text/TextMeasure.h"
 
+#include <hb-ot.h>
+
+#include <algorithm>
 #include <array>
 
 #include "app/text/FontFaces.h"
@@ -46,9 +49,9 @@ std::vector<Segment> segments(const ResolvedFont& resolved, const std::vector<Co
 
 constexpr std::array<const char*, 5> ligatureFeatures{"-liga", "-clig", "-dlig", "-hlig", "-calt"};
 
-// Adds each glyph's advance, scaled to size, to the code point that starts its cluster.
+// Glyph positions are in the units of size, the pen starting at 0 for the segment.
 void shapeSegment(const Segment& segment, std::string_view utf8, const std::vector<CodePoint>& points, double size,
-                  ShapeOptions options, std::vector<double>& advances) {
+                  ShapeOptions options, std::vector<ShapedGlyph>& glyphs) {
   hb_buffer_t* buffer = hb_buffer_create();
   const size_t start = points[segment.first].offset;
   const size_t end = points[segment.end - 1].offset + points[segment.end - 1].length;
@@ -65,21 +68,37 @@ void shapeSegment(const Segment& segment, std::string_view utf8, const std::vect
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
   const double scale = size / unitsPerEm(segment.font);
+  double pen = 0;
   for (unsigned g = 0; g < count; ++g) {
     size_t index = segment.first;
     while (index + 1 < segment.end && points[index + 1].offset <= infos[g].cluster) ++index;
-    advances[index] += positions[g].x_advance * scale;
+    const double advance = positions[g].x_advance * scale;
+    glyphs.push_back({segment.font, infos[g].codepoint, pen + positions[g].x_offset * scale,
+                      positions[g].y_offset * scale, advance, index});
+    pen += advance;
   }
   hb_buffer_destroy(buffer);
 }
 
 }  // namespace
 
+std::vector<ShapedGlyph> shapeText(const ResolvedFont& font, double size, std::string_view utf8, ShapeOptions options) {
+  const std::vector<CodePoint> points = decodeUtf8(utf8);
+  std::vector<ShapedGlyph> glyphs;
+  double pen = 0;
+  for (const Segment& segment : segments(font, points)) {
+    const size_t first = glyphs.size();
+    shapeSegment(segment, utf8, points, size, options, glyphs);
+    for (size_t g = first; g < glyphs.size(); ++g) glyphs[g].x += pen;
+    for (size_t g = first; g < glyphs.size(); ++g) pen += glyphs[g].advance;
+  }
+  return glyphs;
+}
+
 std::vector<double> characterAdvances(const ResolvedFont& font, double size, std::string_view utf8,
                                       ShapeOptions options) {
-  const std::vector<CodePoint> points = decodeUtf8(utf8);
-  std::vector<double> advances(points.size(), 0.0);
-  for (const Segment& segment : segments(font, points)) shapeSegment(segment, utf8, points, size, options, advances);
+  std::vector<double> advances(decodeUtf8(utf8).size(), 0.0);
+  for (const ShapedGlyph& glyph : shapeText(font, size, utf8, options)) advances[glyph.character] += glyph.advance;
   return advances;
 }
 
@@ -89,13 +108,34 @@ double advanceOf(const ResolvedFont& font, double size, std::string_view utf8, S
   return total;
 }
 
+InkBox inkBox(const ResolvedFont& font, double size, std::string_view utf8, ShapeOptions options) {
+  InkBox box;
+  for (const ShapedGlyph& glyph : shapeText(font, size, utf8, options)) {
+    hb_glyph_extents_t extents{};
+    if (!hb_font_get_glyph_extents(glyph.font, glyph.glyph, &extents) || extents.width == 0) continue;
+    const double scale = size / unitsPerEm(glyph.font);
+    const double left = glyph.x + extents.x_bearing * scale;
+    const double top = glyph.y + extents.y_bearing * scale;
+    const double right = left + extents.width * scale;
+    const double bottom = top + extents.height * scale;
+    if (box.isEmpty) box = {left, top, right, bottom, false};
+    box.left = std::min(box.left, left);
+    box.right = std::max(box.right, right);
+    box.top = std::max(box.top, top);
+    box.bottom = std::min(box.bottom, bottom);
+  }
+  return box;
+}
+
 VerticalMetrics verticalMetrics(const ResolvedFont& font, double size) {
   hb_font_t* face = fontFor(font.face);
-  if (face == nullptr) return {size * 0.8, size * 0.2};
+  if (face == nullptr) return {size * 0.8, size * 0.2, size * 0.5};
   hb_font_extents_t extents{};
   hb_font_get_h_extents(face, &extents);
+  hb_position_t xHeight = 0;
+  hb_ot_metrics_get_position_with_fallback(face, HB_OT_METRICS_TAG_X_HEIGHT, &xHeight);
   const double scale = size / unitsPerEm(face);
-  return {extents.ascender * scale, -extents.descender * scale};
+  return {extents.ascender * scale, -extents.descender * scale, xHeight * scale};
 }
 
 }  // namespace lumetra::text

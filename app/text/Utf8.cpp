@@ -1,5 +1,7 @@
 #include "app/text/Utf8.h"
 
+#include <string>
+
 namespace lumetra::text {
 
 std::vector<CodePoint> decodeUtf8(std::string_view text) {
@@ -27,6 +29,24 @@ std::vector<CodePoint> decodeUtf8(std::string_view text) {
     i += length;
   }
   return points;
+}
+
+void appendUtf8(std::string& out, char32_t value) {
+  if (value < 0x80) {
+    out += static_cast<char>(value);
+  } else if (value < 0x800) {
+    out += static_cast<char>(0xC0 | (value >> 6));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  } else if (value < 0x10000) {
+    out += static_cast<char>(0xE0 | (value >> 12));
+    out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (value >> 18));
+    out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (value & 0x3F));
+  }
 }
 
 }  // namespace lumetra::text

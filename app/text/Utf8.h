@@ -1,5 +1,6 @@
 // UTF-8 text as code points with their byte offsets.
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,5 +14,6 @@ struct CodePoint {
 
 // A malformed sequence reads as U+FFFD, one byte at a time, as browsers decode it.
 std::vector<CodePoint> decodeUtf8(std::string_view text);
+void appendUtf8(std::string& out, char32_t value);
 
 }  // namespace lumetra::text

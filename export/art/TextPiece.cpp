@@ -2,46 +2,14 @@
 #include "export/art/Paths.h"
 #include "export/art/TextFrames.h"
 #include "export/art/TextLiteral.h"
+#include "export/art/TextPaint.h"
 #include "export/document/PageStream.h"
 #include "export/document/TextUtilities.h"
-#include "host/Error.h"
-#include "host/suites/DocumentSuites.h"
 
 namespace CanvasExport {
 namespace {
 
 bool isTransformed(const AIRealMatrix& m) { return m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1; }
-
-bool isPaintServer(const AIColor& colour) { return colour.kind == kGradient || colour.kind == kPattern; }
-
-// A singular matrix shows nothing; the identity stands in for its inverse.
-AIRealMatrix inverted(const AIRealMatrix& m) {
-  const double determinant = m.a * m.d - m.b * m.c;
-  if (determinant == 0) return {};
-  return {m.d / determinant,
-          -m.b / determinant,
-          -m.c / determinant,
-          m.a / determinant,
-          (m.c * m.ty - m.d * m.tx) / determinant,
-          (m.b * m.tx - m.a * m.ty) / determinant};
-}
-
-// A canvas paints a gradient or pattern in the coordinates in force when the text is drawn, which
-// inside the piece's level are the glyph space. Its geometry is therefore written in glyph space:
-// this level's mapping becomes the usual one followed by the inverse of the placement. The level
-// is restored after the piece, and the mapping with it.
-void writeFillInGlyphSpace(Canvas& canvas, const TextRunStyle& style, int depth) {
-  State& state = canvas.currentState();
-  AIRealMatrix toCanvas = state.internalTransform;
-  if (state.isProcessingSymbol) {
-    check(sAIRealMath->AIRealMatrixSetIdentity(&toCanvas));
-    check(sAIHardSoft->AIRealMatrixHarden(&toCanvas));
-    state.isProcessingSymbol = false;
-  }
-  const AIRealMatrix toGlyphs = inverted(style.matrix);
-  check(sAIRealMath->AIRealMatrixConcat(&toCanvas, &toGlyphs, &state.internalTransform));
-  writeFillStyle(canvas, style.fillColor, depth);
-}
 
 // Written only when size, family or style differ from the font in force.
 void writeFont(Canvas& canvas, const TextRunStyle& style, int depth) {
@@ -85,7 +53,7 @@ void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& 
   }
   if (style.hasFill) {
     if (hasPaintServerFill) {
-      writeFillInGlyphSpace(canvas, style, depth);
+      writeGlyphSpaceFill(canvas, style, depth);
     } else {
       writeFillStyle(canvas, style.fillColor, depth);
     }

@@ -156,11 +156,12 @@ TEST(SvgImportStructure, ImagesFromDataUrisAndLocalFiles) {
 
 TEST(SvgImportStructure, WhatCannotBeShownIsWarnedAbout) {
     const auto imported = importFixture("unsupported-text-and-foreign.svg");
-    EXPECT_TRUE(imported.warned("text is not imported yet"));
+    // Text is imported as text now; the first warning is the foreign object's.
+    EXPECT_FALSE(imported.warned("text"));
     EXPECT_TRUE(imported.warned("<foreignObject> cannot be shown"));
     EXPECT_TRUE(imported.warned("unsupported element <blink>"));
     EXPECT_EQ(imported.art("html").kind, model::ArtKind::Foreign);
-    EXPECT_EQ(imported.diagnostics.warnings()[0].location.line, 2);
+    EXPECT_EQ(imported.diagnostics.warnings()[0].location.line, 3);
 }
 
 } // namespace

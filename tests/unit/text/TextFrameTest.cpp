@@ -200,9 +200,11 @@ TEST(TextFrame, TextInASymbolIsPlacedInTheSymbolsSpace) {
 namespace lumetra::testing::text {
 namespace {
 
-// A red-to-blue linear gradient 100 units long from (x, y) along the artwork's x axis.
+// A red-to-blue linear gradient 100 units long from (x, y) along the artwork's x axis, or one unit
+// long through a gradient matrix.
 std::unique_ptr<model::Art> gradientText(const char* characters, model::Point origin, model::Point gradientAt,
-                                         const model::Matrix& frameMatrix, model::Document& document) {
+                                         const model::Matrix& frameMatrix, const model::Matrix& gradientMatrix,
+                                         model::Document& document) {
   model::Gradient gradient;
   gradient.stops = {{0, 50, red, 1}, {100, 50, blue, 1}};
   document.gradients.push_back(gradient);
@@ -210,14 +212,15 @@ std::unique_ptr<model::Art> gradientText(const char* characters, model::Point or
   fill.kind = Colour::Kind::Gradient;
   fill.gradient = 0;
   fill.gradientOrigin = gradientAt;
-  fill.gradientLength = 100;
+  fill.gradientLength = gradientMatrix == model::Matrix{} ? 100 : 1;
+  fill.gradientMatrix = gradientMatrix;
   return textFrame({{withFill(glyphRun(characters, origin), fill)}}, frameMatrix);
 }
 
 std::string gradientStatements(const char* characters, model::Point origin, model::Point gradientAt,
-                               const model::Matrix& frameMatrix = {}) {
+                               const model::Matrix& frameMatrix = {}, const model::Matrix& gradientMatrix = {}) {
   model::Document document = documentWithLayers({"Art"});
-  auto art = gradientText(characters, origin, gradientAt, frameMatrix, document);
+  auto art = gradientText(characters, origin, gradientAt, frameMatrix, gradientMatrix, document);
   document.layers.front().group->children.push_back(std::move(art));
   TestHost host(document);
   const std::string page = host.exportPage();
@@ -237,16 +240,21 @@ TEST(TextFrame, AGradientFillLiesWhereItLiesOnTheArtwork) {
                 line("ctx.transform(1.000, 0.000, 0.000, 1.000, 0.0, 20.0);") +
                 line("gradient = ctx.createLinearGradient(0.0, 0.0, 100.0, 0.0);") + stops +
                 line("ctx.fillText(\"Grad\", 0, 0);") + line("ctx.restore();") + line("ctx.restore();"));
-  // Turned a quarter: glyph space is turned against the canvas, so the gradient gets a turn back,
-  // which maps its origin (100, 20) to the glyph origin whatever the page's corner.
+  // Turned a quarter: the artwork's x axis is the glyphs' downward axis, and the gradient is
+  // written along it. A transform of the gradient's own would turn the glyphs as well.
   const model::Matrix quarterTurn{0, 1, -1, 0, 100, 20};
   EXPECT_EQ(gradientStatements("Up", {0, 0}, {100, 20}, quarterTurn),
             line("ctx.save();") + line("ctx.font = \"20.0px 'Liberation Sans'\";") + line("ctx.save();") +
-                line("ctx.transform(0.000, -1.000, 1.000, 0.000, 20.0, 40.0);") + line("ctx.save();") +
-                line("ctx.transform(0.000, 1.000, 1.000, 0.000, -20.0, -100.0);") +
-                line("gradient = ctx.createLinearGradient(100.0, 20.0, 200.0, 20.0);") + stops +
-                line("ctx.fillText(\"Up\", 0, 0);") + line("ctx.restore();") + line("ctx.restore();") +
-                line("ctx.restore();"));
+                line("ctx.transform(0.000, -1.000, 1.000, 0.000, 20.0, 40.0);") +
+                line("gradient = ctx.createLinearGradient(0.0, 0.0, 0.0, 100.0);") + stops +
+                line("ctx.fillText(\"Up\", 0, 0);") + line("ctx.restore();") + line("ctx.restore();"));
+  // A unit gradient stretched over a 200 by 40 box, as bounding box units make it: still no
+  // transform of its own, and the same colours along the same lines.
+  EXPECT_EQ(gradientStatements("Box", {10, 50}, {0, 0}, {}, {200, 0, 0, 40, 10, 30}),
+            line("ctx.save();") + line("ctx.font = \"20.0px 'Liberation Sans'\";") + line("ctx.save();") +
+                line("ctx.transform(1.000, 0.000, 0.000, 1.000, 0.0, 20.0);") +
+                line("gradient = ctx.createLinearGradient(0.0, 20.0, 200.0, 20.0);") + stops +
+                line("ctx.fillText(\"Box\", 0, 0);") + line("ctx.restore();") + line("ctx.restore();"));
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "app/svg/TextElement.h"
+
+#include "app/svg/Builders.h"
+#include "app/svg/TextArt.h"
+#include "app/text/TextMeasure.h"
+
+#include <algorithm>
+
+namespace lumetra::svg {
+
+namespace {
+
+text::ResolvedFont fontOf(const ComputedStyle& style) {
+    return text::resolveFont({style.text.families, style.text.fontWeight, style.text.slant});
+}
+
+// Where the characters lie in the text's user space: what objectBoundingBox paint refers to.
+Box textBox(const TextContent& content, const std::vector<PlacedCharacter>& placed,
+            const std::vector<text::ResolvedFont>& fonts) {
+    Box box;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const std::size_t span = content.characters[i].span;
+        const text::VerticalMetrics m = text::verticalMetrics(fonts[span], content.spans[span].style.fontSize);
+        const Point& o = placed[i].origin;
+        box.include(Point{o.x, o.y - m.ascent});
+        box.include(Point{o.x + placed[i].advance, o.y + m.descent});
+    }
+    return box;
+}
+
+SpanLook lookOf(ImportContext& context, const TextSpan& span, const text::ResolvedFont& font,
+                const PaintTarget& target, const Scope& scope) {
+    const ComputedStyle& style = span.style;
+    SpanLook look;
+    look.font = font;
+    look.fill = resolvePaint(context, style.fill, style, style.fillOpacity, target, false, scope.contextStyle);
+    const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
+    look.strokeWidth = resolveLength(style.strokeWidth, lengths);
+    if (look.strokeWidth > 0)
+        look.stroke = resolvePaint(context, style.stroke, style, style.strokeOpacity, target, true, scope.contextStyle);
+    look.isDrawn = style.isVisible && (look.fill.isPainted || look.stroke.isPainted);
+    if (!style.dashArray.empty() && look.stroke.isPainted)
+        context.warn(span.element, "dashed text strokes are drawn solid");
+    return look;
+}
+
+} // namespace
+
+void warnUnsupportedTextFeatures(ImportContext& context, pugi::xml_node text, const TextContent& content) {
+    struct Feature {
+        bool TextStyle::*flag;
+        const char* what;
+    };
+    static constexpr Feature features[] = {
+        {&TextStyle::isVertical, "vertical text is drawn horizontally"},
+        {&TextStyle::isSmallCaps, "small capitals are drawn as the letters themselves"},
+        {&TextStyle::hasDecoration, "text decoration lines are not drawn"},
+        {&TextStyle::isKerningOff, "kerning cannot be turned off"},
+        {&TextStyle::hasUnsupportedBaseline, "this baseline alignment is drawn on the alphabetic baseline"},
+    };
+    for (const Feature& feature : features) {
+        const bool isUsed = std::any_of(content.spans.begin(), content.spans.end(),
+                                        [&](const TextSpan& span) { return span.style.text.*feature.flag; });
+        if (isUsed) context.warn(text, feature.what);
+    }
+}
+
+std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node element, const ComputedStyle& style,
+                                      const Scope& scope) {
+    const TextContent content = collectTextContent(context, element, style, scope);
+    if (content.characters.empty()) return nullptr;
+    warnUnsupportedTextFeatures(context, element, content);
+    std::vector<text::ResolvedFont> fonts;
+    for (const TextSpan& span : content.spans) fonts.push_back(fontOf(span.style));
+    const std::vector<PlacedCharacter> placed = layOutText(content, fonts, scope);
+
+    PaintTarget target{element, nullptr, scope.ctm, scope.viewportWidth, scope.viewportHeight, {}};
+    target.measuredBox = textBox(content, placed, fonts);
+    std::vector<SpanLook> looks;
+    for (std::size_t s = 0; s < content.spans.size(); ++s)
+        looks.push_back(lookOf(context, content.spans[s], fonts[s], target, scope));
+
+    const auto& order = style.paintOrder;
+    TextPlacement placement;
+    placement.ctm = scope.ctm;
+    placement.isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
+                              std::find(order.begin(), order.end(), PaintLayer::Fill);
+    placement.opacity = scope.opacity;
+    return makeTextArt(content, placed, looks, placement);
+}
+
+} // namespace lumetra::svg

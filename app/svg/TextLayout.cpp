@@ -1,0 +1,181 @@
+#include "app/svg/TextLayout.h"
+
+#include "app/svg/Units.h"
+#include "app/text/TextMeasure.h"
+#include "app/text/Utf8.h"
+
+#include <algorithm>
+#include <string>
+
+namespace lumetra::svg {
+
+namespace {
+
+const TextStyle& textOf(const TextContent& content, std::size_t i) {
+    return content.spans[content.characters[i].span].style.text;
+}
+
+double spacingAfter(const TextContent& content, std::size_t i) {
+    const TextStyle& text = textOf(content, i);
+    return text.letterSpacing + (content.characters[i].value == ' ' ? text.wordSpacing : 0);
+}
+
+// Characters of one span in a row are shaped together; the browser drops ligatures where letter
+// spacing is set.
+std::vector<double> advances(const TextContent& content, const std::vector<text::ResolvedFont>& fonts) {
+    const auto& characters = content.characters;
+    std::vector<double> out;
+    out.reserve(characters.size());
+    for (std::size_t first = 0; first < characters.size();) {
+        const std::size_t span = characters[first].span;
+        std::size_t end = first;
+        std::string utf8;
+        for (; end < characters.size() && characters[end].span == span; ++end) text::appendUtf8(utf8, characters[end].value);
+        const ComputedStyle& style = content.spans[span].style;
+        const auto shaped = text::characterAdvances(fonts[span], style.fontSize, utf8,
+                                                    {style.text.letterSpacing == 0});
+        out.insert(out.end(), shaped.begin(), shaped.end());
+        first = end;
+    }
+    return out;
+}
+
+// How far below the text's y the alphabetic baseline lies for the span's dominant baseline.
+double baselineOffset(const ComputedStyle& style, const text::ResolvedFont& font) {
+    const text::VerticalMetrics m = text::verticalMetrics(font, style.fontSize);
+    switch (style.text.dominantBaseline) {
+    case Baseline::Middle: return m.xHeight / 2;
+    case Baseline::Central: return (m.ascent - m.descent) / 2;
+    case Baseline::Hanging: return 0.8 * m.ascent;
+    case Baseline::TextTop: return m.ascent;
+    case Baseline::TextBottom:
+    case Baseline::Ideographic: return -m.descent;
+    case Baseline::Mathematical: return m.ascent / 2;
+    case Baseline::Alphabetic: break;
+    }
+    return 0;
+}
+
+class Layout {
+public:
+    Layout(const TextContent& content, const std::vector<text::ResolvedFont>& fonts, const Scope& scope)
+        : content_(content), fonts_(fonts), scope_(scope), placed_(content.characters.size()),
+          chunkOf_(content.characters.size()) {}
+
+    std::vector<PlacedCharacter> run() {
+        place();
+        for (std::size_t s = content_.spans.size(); s-- > 0;) applyTextLength(content_.spans[s]);
+        for (std::size_t c = 0; c < chunkStarts_.size(); ++c) anchorChunk(c);
+        shiftBaselines();
+        return std::move(placed_);
+    }
+
+private:
+    void place() {
+        const auto widths = advances(content_, fonts_);
+        const auto& characters = content_.characters;
+        Point pen;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const TextCharacter& c = characters[i];
+            const bool startsChunk = i == 0 || c.x || c.y;
+            if (startsChunk) chunkStarts_.push_back(i);
+            chunkOf_[i] = chunkStarts_.size() - 1;
+            if (c.x) pen.x = *c.x;
+            if (c.y) pen.y = *c.y;
+            pen.x += c.dx;
+            pen.y += c.dy;
+            PlacedCharacter& p = placed_[i];
+            p.origin = pen;
+            p.advance = widths[i];
+            p.continuesPrevious = !startsChunk && c.dx == 0 && c.dy == 0 && c.rotate == 0 &&
+                                  characters[i - 1].rotate == 0 && spacingAfter(content_, i - 1) == 0;
+            pen.x += widths[i] + spacingAfter(content_, i);
+        }
+    }
+
+    double endOf(std::size_t i) const {
+        return placed_[i].origin.x + placed_[i].advance + spacingAfter(content_, i);
+    }
+
+    void shiftRestOfChunk(std::size_t after, double delta) {
+        for (std::size_t i = after; i < placed_.size() && chunkOf_[i] == chunkOf_[after - 1]; ++i)
+            placed_[i].origin.x += delta;
+    }
+
+    // Stretches or squeezes the span's characters to the given length: by the room between them,
+    // or by scaling them as well; the rest of the chunk moves along.
+    void applyTextLength(const TextSpan& span) {
+        const auto attribute = span.element.attribute("textLength");
+        if (!attribute || span.end <= span.first) return;
+        const UnitFrame frame{false, scope_.viewportWidth, scope_.viewportHeight, span.style.fontSize};
+        const double length = lengthValue(attribute.value(), -1, Axis::X, frame);
+        if (length < 0) return;
+        const double a = placed_[span.first].origin.x;
+        double b = a;
+        for (std::size_t i = span.first; i < span.end; ++i) b = std::max(b, endOf(i));
+        if (b <= a) return;
+        const double delta = length - (b - a);
+        if (std::string_view(span.element.attribute("lengthAdjust").value()) == "spacingAndGlyphs") {
+            const double factor = length / (b - a);
+            for (std::size_t i = span.first; i < span.end; ++i) {
+                PlacedCharacter& p = placed_[i];
+                p.origin.x = a + (p.origin.x - a) * factor;
+                p.advance *= factor;
+                p.horizontalScale *= factor;
+            }
+        } else {
+            const std::size_t n = span.end - span.first;
+            if (n < 2) return;
+            for (std::size_t k = 1; k < n; ++k) {
+                placed_[span.first + k].origin.x += double(k) * delta / double(n - 1);
+                if (delta != 0) placed_[span.first + k].continuesPrevious = false;
+            }
+        }
+        shiftRestOfChunk(span.end, delta);
+    }
+
+    void anchorChunk(std::size_t chunk) {
+        const std::size_t first = chunkStarts_[chunk];
+        const std::size_t end = chunk + 1 < chunkStarts_.size() ? chunkStarts_[chunk + 1] : placed_.size();
+        const TextStyle& text = textOf(content_, first);
+        TextAnchor anchor = text.anchor;
+        // Right to left, the start of a chunk is its right end.
+        if (text.isRightToLeft && anchor != TextAnchor::Middle)
+            anchor = anchor == TextAnchor::Start ? TextAnchor::End : TextAnchor::Start;
+        if (anchor == TextAnchor::Start) return;
+        const double start = placed_[first].origin.x;
+        double right = start;
+        for (std::size_t i = first; i < end; ++i) right = std::max(right, endOf(i));
+        const double shift = (anchor == TextAnchor::Middle ? 0.5 : 1.0) * (right - start);
+        for (std::size_t i = first; i < end; ++i) placed_[i].origin.x -= shift;
+    }
+
+    // The dominant baseline of each span, and its baseline shift with those of its ancestors.
+    void shiftBaselines() {
+        std::vector<double> shift(content_.spans.size(), 0.0);
+        for (std::size_t s = 0; s < content_.spans.size(); ++s) {
+            const TextSpan& span = content_.spans[s];
+            shift[s] = (s == 0 ? 0.0 : shift[span.parent]) - span.style.text.baselineShift;
+        }
+        for (std::size_t i = 0; i < placed_.size(); ++i) {
+            const std::size_t s = content_.characters[i].span;
+            placed_[i].origin.y += shift[s] + baselineOffset(content_.spans[s].style, fonts_[s]);
+        }
+    }
+
+    const TextContent& content_;
+    const std::vector<text::ResolvedFont>& fonts_;
+    const Scope& scope_;
+    std::vector<PlacedCharacter> placed_;
+    std::vector<std::size_t> chunkOf_;
+    std::vector<std::size_t> chunkStarts_;
+};
+
+} // namespace
+
+std::vector<PlacedCharacter> layOutText(const TextContent& content, const std::vector<text::ResolvedFont>& fonts,
+                                        const Scope& scope) {
+    return Layout(content, fonts, scope).run();
+}
+
+} // namespace lumetra::svg

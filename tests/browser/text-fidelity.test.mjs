@@ -1,0 +1,79 @@
+// SVG text exported as canvas text must land where Chromium draws the SVG's own text: each of our
+// text fixtures (mixed styles in a line, turned, scaled, anchored, non-Latin letters, spacing,
+// paint) is drawn by Chromium from the SVG and from the exported page, and the two pictures are
+// compared pixel by pixel. The corpus files with text are measured and reported as well.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readdirSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { PNG } from 'pngjs';
+import { freshFolder, launchBrowser, projectRoot } from './support/browser.mjs';
+import { corpusFiles } from './fidelity/corpus.mjs';
+import { mismatch } from './fidelity/compare.mjs';
+import { renderPage, renderSvg } from './fidelity/render.mjs';
+
+const fixtureDir = path.join(projectRoot, 'tests', 'fixtures', 'svg', 'text');
+const allowedMismatch = 0.02;
+// Text turned by exactly a quarter: Chromium rasterizes such glyphs differently in SVG than on a
+// canvas (on a canvas, the same text moved by a thousandth of a pixel already differs by 6 % of
+// its pixels), so the shapes agree to a pixel but not pixel for pixel.
+const allowance = { 'quarter-turn.svg': 0.10 };
+// LUMETRA_TEXT_KEEP=DIR keeps both pictures of every file for a look.
+const keepDir = process.env.LUMETRA_TEXT_KEEP;
+
+async function measure(context, file) {
+  const folder = freshFolder('lumetra-text-');
+  try {
+    const expected = await renderSvg(context, file);
+    const { png, errors } = await renderPage(context, file, folder);
+    if (keepDir) {
+      mkdirSync(keepDir, { recursive: true });
+      const stem = path.join(keepDir, path.basename(file, '.svg'));
+      writeFileSync(`${stem}.svg.png`, PNG.sync.write(expected));
+      writeFileSync(`${stem}.page.png`, PNG.sync.write(png));
+    }
+    return { ...mismatch(expected, png), errors };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+const percent = (ratio) => `${(100 * ratio).toFixed(2)}%`;
+
+test('exported text lands where Chromium draws the SVG text', async () => {
+  const files = readdirSync(fixtureDir).filter((name) => name.endsWith('.svg')).sort();
+  assert.ok(files.length >= 6, 'the text fixtures are there');
+  const { context, close } = await launchBrowser();
+  const failures = [];
+  try {
+    for (const name of files) {
+      const result = await measure(context, path.join(fixtureDir, name));
+      console.log(`${percent(result.ratio).padStart(7)}  ${name}  offset ${result.offset}`);
+      if (result.errors.length) failures.push(`${name}: script errors ${result.errors.join('; ')}`);
+      if (!(result.ratio < (allowance[name] ?? allowedMismatch))) failures.push(`${name}: ${percent(result.ratio)} of the drawn pixels differ`);
+    }
+  } finally {
+    await close();
+  }
+  assert.deepEqual(failures, []);
+});
+
+test('corpus files with text export to pages that run; their mismatch is reported', async (t) => {
+  const files = corpusFiles().filter((f) => f.category === 'text');
+  if (files.length === 0) {
+    t.skip('no corpus here');
+    return;
+  }
+  const { context, close } = await launchBrowser();
+  const errors = [];
+  try {
+    for (const { file } of files) {
+      const result = await measure(context, file);
+      console.log(`${percent(result.ratio).padStart(7)}  corpus/${path.basename(file)}`);
+      if (result.errors.length) errors.push(`${path.basename(file)}: ${result.errors.join('; ')}`);
+    }
+  } finally {
+    await close();
+  }
+  assert.deepEqual(errors, []);
+});
