@@ -22,10 +22,13 @@ namespace lumetra::svg {
 struct ImportLimits {
     // Elements converted, those that <use>, markers and patterns repeat included: a fixed
     // allowance plus a multiple of the file's own, so that reference bombs stop early.
+    // The cap keeps memory bounded: a converted element costs about 1.4 kB with its share of the
+    // page, so two million of them (from a 4 MB file of uses) needed 2.7 GB.
+    static constexpr std::size_t maxElementBudget = 1'000'000;
     static std::size_t elementBudget(std::size_t fileElements) {
-        return std::min<std::size_t>(2'000'000, 100'000 + 10 * fileElements);
+        return std::min<std::size_t>(maxElementBudget, 100'000 + 10 * fileElements);
     }
-    std::size_t maxConvertedElements = 2'000'000;
+    std::size_t maxConvertedElements = maxElementBudget;
     // How many references (use, paint servers, clips, masks) may be followed one inside another.
     std::size_t maxReferenceDepth = 32;
     // Coordinates beyond this are not drawings but broken numbers.
