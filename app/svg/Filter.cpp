@@ -115,8 +115,9 @@ std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& st
         reach.include(Box{drawn.left + dx - spread, drawn.top + dy - spread, drawn.right + dx + spread,
                           drawn.bottom + dy + spread, drawn.isEmpty});
     } else {
-        const auto region = plan.filter ? filterRegion(plan.filter, userBox, inner, style) : std::nullopt;
-        if (region) reach = transformedBox(*region, ctm);
+        // Each filter of a chain paints within its own region.
+        for (const pugi::xml_node filter : plan.filters)
+            if (const auto region = filterRegion(filter, userBox, inner, style)) reach.include(transformedBox(*region, ctm));
     }
     // A picture of whole root pixels lands on the page's pixels, unblurred by resampling.
     if (plan.kind == FilterPlan::Kind::Raster) reach = snappedOutward(reach);
@@ -144,7 +145,6 @@ FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const Comp
             return plan;
         }
         shadow = dropShadowOf(context, filter);
-        plan.filter = filter;
     } else {
         shadow = cssDropShadow(style.filter);
     }
@@ -157,12 +157,11 @@ FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const Comp
     plan.kind = FilterPlan::Kind::Raster;
     plan.effect.name = "SVG Filter";
     plan.effect.parameters = {{"filter", style.filter}};
-    std::vector<pugi::xml_node> filters;
     std::string_view rest = style.filter;
     for (std::size_t at = rest.find("url("); at != std::string_view::npos; at = rest.find("url(", at + 4))
         if (const auto each = parseLocalUrl(rest.substr(at, rest.find(')', at) - at + 1)))
-            if (const pugi::xml_node node = context.find(*each)) filters.push_back(node);
-    plan.markup.defs = elementMarkup(context, filters);
+            if (const pugi::xml_node node = context.find(*each)) plan.filters.push_back(node);
+    plan.markup.defs = elementMarkup(context, plan.filters);
     plan.markup.filter = style.filter;
     plan.markup.space = toModel(artworkFlip() * ctm);
     return plan;

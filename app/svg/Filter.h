@@ -6,6 +6,7 @@
 #include "app/svg/ImportContext.h"
 
 #include <optional>
+#include <vector>
 
 namespace lumetra::svg {
 
@@ -14,7 +15,7 @@ struct FilterPlan {
     Kind kind = Kind::None;
     model::LiveEffect effect;
     model::RenderMarkup markup;
-    pugi::xml_node filter; // the <filter> element, when the property names one
+    std::vector<pugi::xml_node> filters; // the <filter> elements the property names
 };
 
 FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const ComputedStyle& style, const Matrix& ctm);

@@ -62,13 +62,7 @@ ImageFrame imageFrame(pugi::xml_node element, const ComputedStyle& style, const 
         if (!element.attribute(name)) return std::nullopt;
         return lengthAttribute(element, name, 0, axis, units);
     };
-    ImageFrame frame{given("x", Axis::X), given("y", Axis::Y), given("width", Axis::X), given("height", Axis::Y), {}, false};
-    if (const auto text = element.attribute("preserveAspectRatio"))
-        if (const auto parsed = parseAspectRatio(text.value())) {
-            frame.aspect = *parsed;
-            frame.hasAspect = true;
-        }
-    return frame;
+    return ImageFrame{given("x", Axis::X), given("y", Axis::Y), given("width", Axis::X), given("height", Axis::Y)};
 }
 
 } // namespace

@@ -59,9 +59,9 @@ std::unique_ptr<model::Art> importSvgImage(ImportContext& context, pugi::xml_nod
     if (frame.height && !frame.width) viewport.width = viewport.height * width / height;
     if (viewport.width <= 0 || viewport.height <= 0) return nullptr;
 
-    AspectRatio aspect = frame.aspect;
-    if (!frame.hasAspect)
-        if (const auto own = parseAspectRatio(root.attribute("preserveAspectRatio").value())) aspect = *own;
+    // Browsers place an SVG image by the document's own preserveAspectRatio, not the <image>'s.
+    AspectRatio aspect;
+    if (const auto own = parseAspectRatio(root.attribute("preserveAspectRatio").value())) aspect = *own;
     const ViewBox shown = box ? *box : ViewBox{0, 0, width, height};
     const ComputedStyle rootStyle = nested->cascade.compute(root, *inner.parentStyle);
     Scope content;

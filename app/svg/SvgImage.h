@@ -13,8 +13,6 @@ namespace lumetra::svg {
 
 struct ImageFrame {
     std::optional<double> x, y, width, height; // the <image>'s attributes, when given
-    AspectRatio aspect;
-    bool hasAspect = false;
 };
 
 // Nothing (with a warning) when the text is not a usable SVG document or images
