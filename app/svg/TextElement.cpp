@@ -44,6 +44,16 @@ SpanLook lookOf(ImportContext& context, const TextSpan& span, const text::Resolv
     return look;
 }
 
+// Vertical text as the browser draws Latin letters in it: the horizontal line turned a quarter
+// clockwise about the text's start, centred on its central baseline.
+Matrix turnedSideways(TextContent& content, const Matrix& ctm) {
+    const TextCharacter& first = content.characters.front();
+    const Point start{first.x.value_or(0), first.y.value_or(0)};
+    for (TextSpan& span : content.spans)
+        if (span.style.text.dominantBaseline == Baseline::Alphabetic) span.style.text.dominantBaseline = Baseline::Central;
+    return ctm * Matrix::translation(start.x, start.y) * Matrix::rotation(90) * Matrix::translation(-start.x, -start.y);
+}
+
 } // namespace
 
 void warnUnsupportedTextFeatures(ImportContext& context, pugi::xml_node text, const TextContent& content) {
@@ -52,7 +62,6 @@ void warnUnsupportedTextFeatures(ImportContext& context, pugi::xml_node text, co
         const char* what;
     };
     static constexpr Feature features[] = {
-        {&TextStyle::isVertical, "vertical text is drawn horizontally"},
         {&TextStyle::isSmallCaps, "small capitals are drawn as the letters themselves"},
         {&TextStyle::hasDecoration, "text decoration lines are not drawn"},
         {&TextStyle::isKerningOff, "kerning cannot be turned off"},
@@ -63,18 +72,25 @@ void warnUnsupportedTextFeatures(ImportContext& context, pugi::xml_node text, co
                                         [&](const TextSpan& span) { return span.style.text.*feature.flag; });
         if (isUsed) context.warn(text, feature.what);
     }
+    // The browser sets Latin letters of vertical text sideways, as they are drawn here, and
+    // the letters of East Asian scripts upright.
+    const bool hasUprightLetters = std::any_of(content.characters.begin(), content.characters.end(),
+                                               [](const TextCharacter& c) { return c.value >= 0x1100; });
+    if (content.spans.front().style.text.isVertical && hasUprightLetters)
+        context.warn(text, "vertical text is drawn turned sideways, also where its letters would stand upright");
 }
 
 std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node element, const ComputedStyle& style,
                                       const Scope& scope) {
-    const TextContent content = collectTextContent(context, element, style, scope);
+    TextContent content = collectTextContent(context, element, style, scope);
     if (content.characters.empty()) return nullptr;
     warnUnsupportedTextFeatures(context, element, content);
+    const Matrix ctm = content.spans.front().style.text.isVertical ? turnedSideways(content, scope.ctm) : scope.ctm;
     std::vector<text::ResolvedFont> fonts;
     for (const TextSpan& span : content.spans) fonts.push_back(fontOf(span.style));
     const std::vector<PlacedCharacter> placed = layOutText(content, fonts, scope);
 
-    PaintTarget target{element, nullptr, scope.ctm, scope.viewportWidth, scope.viewportHeight, {}};
+    PaintTarget target{element, nullptr, ctm, scope.viewportWidth, scope.viewportHeight, {}};
     target.measuredBox = textBox(content, placed, fonts);
     std::vector<SpanLook> looks;
     for (std::size_t s = 0; s < content.spans.size(); ++s)
@@ -82,7 +98,7 @@ std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node ele
 
     const auto& order = style.paintOrder;
     TextPlacement placement;
-    placement.ctm = scope.ctm;
+    placement.ctm = ctm;
     placement.isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
                               std::find(order.begin(), order.end(), PaintLayer::Fill);
     placement.opacity = scope.opacity;

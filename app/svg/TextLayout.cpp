@@ -5,6 +5,7 @@
 #include "app/text/Utf8.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace lumetra::svg {
@@ -40,17 +41,18 @@ std::vector<double> advances(const TextContent& content, const std::vector<text:
     return out;
 }
 
-// How far below the text's y the alphabetic baseline lies for the span's dominant baseline.
+// How far below the text's y the alphabetic baseline lies for the span's dominant baseline,
+// from the font's ascent and descent in whole units as the browser keeps them.
 double baselineOffset(const ComputedStyle& style, const text::ResolvedFont& font) {
     const text::VerticalMetrics m = text::verticalMetrics(font, style.fontSize);
+    const double ascent = std::round(m.ascent), descent = std::round(m.descent);
     switch (style.text.dominantBaseline) {
     case Baseline::Middle: return m.xHeight / 2;
-    case Baseline::Central: return (m.ascent - m.descent) / 2;
-    case Baseline::Hanging: return 0.8 * m.ascent;
-    case Baseline::TextTop: return m.ascent;
-    case Baseline::TextBottom:
-    case Baseline::Ideographic: return -m.descent;
-    case Baseline::Mathematical: return m.ascent / 2;
+    case Baseline::Central: return (ascent - descent) / 2;
+    case Baseline::Hanging: return 0.8 * ascent;
+    case Baseline::BeforeEdge: return ascent;
+    case Baseline::AfterEdge: return -descent;
+    case Baseline::Mathematical: return ascent / 2;
     case Baseline::Alphabetic: break;
     }
     return 0;
@@ -67,6 +69,7 @@ public:
         for (std::size_t s = content_.spans.size(); s-- > 0;) applyTextLength(content_.spans[s]);
         for (std::size_t c = 0; c < chunkStarts_.size(); ++c) anchorChunk(c);
         shiftBaselines();
+        keepContinuationsInPlace();
         return std::move(placed_);
     }
 
@@ -160,6 +163,18 @@ private:
         for (std::size_t i = 0; i < placed_.size(); ++i) {
             const std::size_t s = content_.characters[i].span;
             placed_[i].origin.y += shift[s] + baselineOffset(content_.spans[s].style, fonts_[s]);
+        }
+    }
+
+    // A character that ends up anywhere but where the previous one ends (baseline shifts, say)
+    // cannot be drawn together with it.
+    void keepContinuationsInPlace() {
+        for (std::size_t i = 1; i < placed_.size(); ++i) {
+            const PlacedCharacter& previous = placed_[i - 1];
+            PlacedCharacter& p = placed_[i];
+            const double expectedX = previous.origin.x + previous.advance + spacingAfter(content_, i - 1);
+            if (std::abs(p.origin.y - previous.origin.y) > 1e-9 || std::abs(p.origin.x - expectedX) > 1e-6)
+                p.continuesPrevious = false;
         }
     }
 

@@ -55,9 +55,10 @@ std::optional<Baseline> baseline(std::string_view text) {
         {"auto", Baseline::Alphabetic},          {"alphabetic", Baseline::Alphabetic},
         {"baseline", Baseline::Alphabetic},      {"middle", Baseline::Middle},
         {"central", Baseline::Central},          {"hanging", Baseline::Hanging},
-        {"text-top", Baseline::TextTop},         {"text-before-edge", Baseline::TextTop},
-        {"text-bottom", Baseline::TextBottom},   {"text-after-edge", Baseline::TextBottom},
-        {"ideographic", Baseline::Ideographic},  {"mathematical", Baseline::Mathematical}};
+        {"text-before-edge", Baseline::BeforeEdge}, {"text-after-edge", Baseline::AfterEdge},
+        {"ideographic", Baseline::AfterEdge},    {"mathematical", Baseline::Mathematical},
+        // Chromium takes these two for the alphabetic baseline.
+        {"text-top", Baseline::Alphabetic},      {"text-bottom", Baseline::Alphabetic}};
     const std::string word = lowered(text);
     for (const auto& [name, value] : names)
         if (word == name) return value;

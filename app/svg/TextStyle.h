@@ -12,7 +12,7 @@ struct ComputedStyle;
 
 enum class TextAnchor { Start, Middle, End };
 // Where the baseline sits relative to the text's position; the rest are drawn on the alphabetic one.
-enum class Baseline { Alphabetic, Middle, Central, Hanging, TextTop, TextBottom, Ideographic, Mathematical };
+enum class Baseline { Alphabetic, Middle, Central, Hanging, BeforeEdge, AfterEdge, Mathematical };
 
 struct TextStyle {
     std::vector<text::FontFamily> families; // empty: the browser's standard font

@@ -105,6 +105,8 @@ TEST(SvgTextImport, PositionsStartLinesAndStylesStartRuns) {
         // Hidden text takes its room; text not displayed takes none.
         {"<text x=\"10\" y=\"20\">a<tspan visibility=\"hidden\">b</tspan>c</text>", {"a", "c"}},
         {"<text x=\"10\" y=\"20\">a<tspan display=\"none\">b</tspan>c</text>", {"ac"}},
+        // Shifted off the baseline, and back.
+        {"<text x=\"10\" y=\"20\">a<tspan baseline-shift=\"3\">b</tspan>c</text>", {"a", "b", "c"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -222,6 +224,41 @@ TEST(SvgTextImport, OpacitiesSplitIntoFrames) {
     EXPECT_EQ(spans.lines(1), (std::vector<std::string>{"a|c"}));
 }
 
+// The baselines' offsets as Chromium reports them for DejaVu Sans at 100 pixels (the top of the
+// text's box, less its rounded ascent of 93, gives the alphabetic baseline).
+TEST(SvgTextImport, DominantBaselinesMoveTheTextAsTheBrowserDoes) {
+    struct Case {
+        const char* baseline;
+        double offset;
+    };
+    const Case cases[] = {{"auto", 0},        {"middle", 27.34},        {"central", 34.5},
+                          {"hanging", 74.4},  {"text-before-edge", 93}, {"text-after-edge", -24},
+                          {"ideographic", -24}, {"mathematical", 46.5},  {"text-top", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.baseline);
+        const Imported imported = importText(std::string("<text x=\"10\" y=\"100\" font-family=\"DejaVu Sans\" "
+                                                         "font-size=\"100\" dominant-baseline=\"") + c.baseline + "\">H</text>");
+        EXPECT_NEAR(-imported.run(0, 0).origin.y, 100 + c.offset, 0.01);
+    }
+}
+
+// Latin letters of vertical text lie sideways: the line is turned a quarter clockwise about its
+// start and centred on its central baseline.
+TEST(SvgTextImport, VerticalTextIsTheLineTurnedSideways) {
+    const Imported imported = importText(
+        "<text x=\"100\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"100\" writing-mode=\"tb\">Down</text>");
+    const model::Matrix& m = imported.frame().matrix;
+    EXPECT_NEAR(m.a, 0, 1e-12);
+    EXPECT_NEAR(m.b, -1, 1e-12);
+    EXPECT_NEAR(m.c, 1, 1e-12);
+    EXPECT_NEAR(m.d, 0, 1e-12);
+    // The origin (100, 40 + 34.5) in the turned space, and the start where it was.
+    const model::Point origin = imported.run(0, 0).origin;
+    EXPECT_NEAR(m.a * origin.x + m.c * origin.y + m.tx, 100 - 34.5, 1e-9);
+    EXPECT_NEAR(m.b * origin.x + m.d * origin.y + m.ty, -40, 1e-9);
+    EXPECT_FALSE(imported.warned("vertical"));
+}
+
 TEST(SvgTextImport, SpacingAndTextLengthMoveTheCharacters) {
     const text::ResolvedFont arial = font("Arial");
     const Imported spaced = importText("<text x=\"0\" y=\"20\" font-family=\"Arial\" letter-spacing=\"0.5em\">ab</text>");
@@ -266,7 +303,7 @@ TEST(SvgTextImport, WhatTheHostCannotShowIsWarnedAbout) {
     const Imported imported = importText(
         "<defs><path id=\"p\" d=\"M0 0 L100 0\"/></defs>"
         "<text x=\"1\" y=\"20\">a<textPath href=\"#p\">on a path</textPath></text>"
-        "<text x=\"1\" y=\"40\" writing-mode=\"tb\">down</text>"
+        "<text x=\"1\" y=\"40\" writing-mode=\"tb\">\xE7\xB8\xA6</text>"
         "<text x=\"1\" y=\"60\" text-decoration=\"underline\">under</text>"
         "<text x=\"1\" y=\"80\"><tspan baseline-shift=\"super\">up</tspan></text>");
     for (const char* warning : {"text on a path", "vertical text", "decoration", "baseline"}) {
