@@ -5,6 +5,7 @@
 #include "app/svg/ModelGeometry.h"
 #include "app/svg/Paint.h"
 #include "app/svg/PaintServer.h"
+#include "app/svg/Picture.h"
 #include "app/svg/Scanner.h"
 #include "app/svg/Units.h"
 
@@ -119,12 +120,15 @@ std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& st
         for (const pugi::xml_node filter : plan.filters)
             if (const auto region = filterRegion(filter, userBox, inner, style)) reach.include(transformedBox(*region, ctm));
     }
-    // A picture of whole root pixels lands on the page's pixels, unblurred by resampling.
-    if (plan.kind == FilterPlan::Kind::Raster) reach = snappedOutward(reach);
-    auto group = model::Art::make(model::ArtKind::Group);
-    group->name = art->name;
-    group->children.push_back(std::move(art));
-    if (!reach.isEmpty) group->children.push_back(makeGuideRectangle(reach));
+    std::unique_ptr<model::Art> group;
+    if (plan.kind == FilterPlan::Kind::Raster) {
+        group = pictureGroup(std::move(art), reach);
+    } else {
+        group = model::Art::make(model::ArtKind::Group);
+        group->name = art->name;
+        group->children.push_back(std::move(art));
+        if (!reach.isEmpty) group->children.push_back(makeGuideRectangle(reach));
+    }
     group->effects.push_back(std::move(plan.effect));
     group->render = std::move(plan.markup);
     return group;

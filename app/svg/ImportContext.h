@@ -94,8 +94,10 @@ struct Scope {
     // Group opacity not yet applied: the host draws each object with its own
     // opacity and does not multiply nested groups, so it is pushed to the leaves.
     double opacity = 1;
-    // Paint of the element that refers to a marker, for context-fill and context-stroke.
+    // Paint of the context element (the <use>, or the shape that shows a marker) for
+    // context-fill and context-stroke, whose paint servers lie in that element's user space.
     const ComputedStyle* contextStyle = nullptr;
+    Matrix contextCtm;
 };
 
 } // namespace lumetra::svg

@@ -128,6 +128,7 @@ std::vector<std::unique_ptr<model::Art>> markerArts(ImportContext& context, pugi
         markerScope.ctm = placed * content;
         markerScope.parentStyle = &markerStyle;
         markerScope.contextStyle = &style;
+        markerScope.contextCtm = inner.ctm;
         contentViewportSize(marker, viewport, markerScope.viewportWidth, markerScope.viewportHeight);
         auto group = model::Art::make(model::ArtKind::Group);
         group->name = artName(marker);

@@ -4,6 +4,7 @@
 #include "app/svg/Element.h"
 #include "app/svg/Markup.h"
 #include "app/svg/ModelGeometry.h"
+#include "app/svg/Picture.h"
 #include "app/svg/Shapes.h"
 #include "app/svg/Units.h"
 #include "app/svg/Viewport.h"
@@ -130,15 +131,8 @@ std::unique_ptr<model::Art> applyMask(ImportContext& context, pugi::xml_node ele
     convertChildren(context, mask, content, *maskArt);
     std::unique_ptr<model::Art> clippedMask = clipToRectangle(context, mask, std::move(maskArt), region, ctm);
     // The host's opacity mask hangs on one object; a group keeps the art's own effects apart.
-    // The masked picture covers whole root pixels, so it lands on the page's pixels unblurred.
-    Box drawn = geometryBoxIn(*art, Matrix{});
-    const double outset = strokeOutset(*art);
-    drawn = snappedOutward({drawn.left - outset, drawn.top - outset, drawn.right + outset, drawn.bottom + outset,
-                            drawn.isEmpty});
-    auto holder = model::Art::make(model::ArtKind::Group);
-    holder->name = art->name;
-    holder->children.push_back(std::move(art));
-    if (!drawn.isEmpty) holder->children.push_back(makeGuideRectangle(drawn));
+    const Box reach = drawnReach(*art);
+    auto holder = pictureGroup(std::move(art), reach);
     holder->opacityMask = clippedMask ? std::move(clippedMask) : model::Art::make(model::ArtKind::Group);
     holder->render.defs = elementMarkup(context, mask);
     holder->render.mask = "url(#" + std::string(mask.attribute("id").value()) + ")";

@@ -43,7 +43,16 @@ ResolvedPaint resolvePaint(ImportContext& context, const Paint& paint, const Com
         const bool isFill = paint.kind == Paint::Kind::ContextFill;
         const Paint& used = isFill ? contextStyle->fill : contextStyle->stroke;
         if (used.kind == Paint::Kind::ContextFill || used.kind == Paint::Kind::ContextStroke) return {};
-        return resolvePaint(context, used, *contextStyle, opacity, target, isStroke, nullptr);
+        PaintTarget inContext = target;
+        inContext.ctm = target.contextCtm;
+        inContext.measuredBox.reset();
+        if (!(target.contextCtm == target.ctm) && target.ctm.isInvertible() && target.contextCtm.isInvertible()) {
+            // The box moves into the context element's space with the outline.
+            PathGeometry moved = target.geometry ? *target.geometry : PathGeometry{};
+            transformGeometry(moved, target.contextCtm.inverse() * target.ctm);
+            inContext.measuredBox = geometryBounds(moved);
+        }
+        return resolvePaint(context, used, *contextStyle, opacity, inContext, isStroke, nullptr);
     }
     case Paint::Kind::Server: break;
     }
@@ -54,7 +63,7 @@ ResolvedPaint resolvePaint(ImportContext& context, const Paint& paint, const Com
         return fallback(paint, style, opacity);
     }
     if (kind == "pattern") {
-        if (const auto result = patternPaint(context, server, opacity, target, isStroke)) return *result;
+        if (const auto result = patternPaint(context, server, opacity, target)) return *result;
         return fallback(paint, style, opacity);
     }
     if (!paint.hasFallback)

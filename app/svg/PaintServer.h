@@ -14,6 +14,7 @@ struct PaintTarget {
     pugi::xml_node element;
     const PathGeometry* geometry = nullptr; // in the element's user space
     Matrix ctm;                             // the element's user space to the root's
+    Matrix contextCtm;                      // the context element's, for context paint
     double viewportWidth = 0, viewportHeight = 0;
 
     // Fill geometry bounds in the element's user space, measured when a paint server asks.
@@ -29,8 +30,8 @@ struct ResolvedPaint {
     double alpha = 1;
 };
 
-// `opacity` is fill-opacity or stroke-opacity. Strokes cannot show gradients or
-// patterns on the page, so they get a plain colour that stands for them.
+// `opacity` is fill-opacity or stroke-opacity. Strokes cannot show gradients on the page, so
+// they get a plain colour that stands for them.
 ResolvedPaint resolvePaint(ImportContext& context, const Paint& paint, const ComputedStyle& style,
                            double opacity, const PaintTarget& target, bool isStroke,
                            const ComputedStyle* contextStyle);

@@ -20,15 +20,18 @@ pugi::xml_node contentHolder(const std::vector<pugi::xml_node>& chain) {
     return chain.front();
 }
 
-// The tile's art, in tile coordinates (origin at the tile's corner), clipped to
-// the tile, over an unpainted rectangle that makes its bounds the whole tile.
+// The tile's art, clipped to the tile, over an unpainted rectangle that makes its bounds the
+// whole tile. Its artwork coordinates put the tile's lower left corner at (0, 0): a tile point
+// (x, y), y down, is (x, height - y) there.
 int tileDefinition(ImportContext& context, const std::vector<pugi::xml_node>& chain, const Viewport& tile,
                    const Matrix& contentMap, const std::string& key) {
     if (const auto found = context.definitionIndex.find(key); found != context.definitionIndex.end())
         return found->second;
     const pugi::xml_node holder = contentHolder(chain);
+    // The importer writes (x, -y) for what lands at (x, y); shift by the height to get (x, height - y).
+    const Matrix lift = Matrix::translation(0, -tile.height);
     Scope content;
-    content.ctm = contentMap;
+    content.ctm = lift * contentMap;
     content.parentStyle = &context.styleOf(holder);
     content.viewportWidth = tile.width;
     content.viewportHeight = tile.height;
@@ -38,7 +41,7 @@ int tileDefinition(ImportContext& context, const std::vector<pugi::xml_node>& ch
     definition.name = artName(chain.front());
     const Viewport local{0, 0, tile.width, tile.height};
     if (!group->children.empty())
-        if (auto clipped = clipToRectangle(context, holder, std::move(group), local, Matrix{}))
+        if (auto clipped = clipToRectangle(context, holder, std::move(group), local, lift))
             definition.art->children.push_back(std::move(clipped));
     Subpath frame;
     frame.start = {0, 0};
@@ -46,7 +49,7 @@ int tileDefinition(ImportContext& context, const std::vector<pugi::xml_node>& ch
     frame.lineTo({tile.width, tile.height});
     frame.lineTo({0, tile.height});
     frame.isClosed = true;
-    if (auto outline = makeOutlineArt(context, holder, PathGeometry{frame}, Matrix{}))
+    if (auto outline = makeOutlineArt(context, holder, PathGeometry{frame}, lift))
         definition.art->children.push_back(std::move(outline));
     const int index = int(context.document.definitions.size());
     context.document.definitions.push_back(std::move(definition));
@@ -57,11 +60,7 @@ int tileDefinition(ImportContext& context, const std::vector<pugi::xml_node>& ch
 } // namespace
 
 std::optional<ResolvedPaint> patternPaint(ImportContext& context, pugi::xml_node pattern, double opacity,
-                                          const PaintTarget& target, bool isStroke) {
-    if (isStroke) {
-        context.warn(target.element, "pattern strokes cannot be shown on the page; the fallback colour is used");
-        return std::nullopt;
-    }
+                                          const PaintTarget& target) {
     ReferenceGuard guard(context, target.element, pattern);
     if (!guard.isAllowed()) return ResolvedPaint{};
     const auto chain = referenceChain(context, pattern, {"pattern"});
@@ -104,9 +103,10 @@ std::optional<ResolvedPaint> patternPaint(ImportContext& context, pugi::xml_node
     paint.alpha = opacity; // a pattern's tiles cannot carry the fill's opacity; the object does
     paint.colour.kind = model::Colour::Kind::Pattern;
     paint.colour.pattern = index;
-    // Definition art to document art: both y up, placed by the tile's corner in pattern space.
+    // Definition art to document art: back to tile coordinates, then placed by the tile's corner.
     const Matrix placement = target.ctm * patternTransform * Matrix::translation(tile.x, tile.y);
-    paint.colour.patternTransform = toModel(artworkFlip() * placement * artworkFlip());
+    const Matrix fromDefinition{1, 0, 0, -1, 0, tile.height};
+    paint.colour.patternTransform = toModel(artworkFlip() * placement * fromDefinition);
     return paint;
 }
 

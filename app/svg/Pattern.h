@@ -7,7 +7,8 @@
 
 namespace lumetra::svg {
 
+// Fills and strokes alike: the shape is drawn as a picture (see ShapeArt).
 std::optional<ResolvedPaint> patternPaint(ImportContext& context, pugi::xml_node pattern, double opacity,
-                                          const PaintTarget& target, bool isStroke);
+                                          const PaintTarget& target);
 
 } // namespace lumetra::svg

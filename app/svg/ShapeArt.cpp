@@ -3,6 +3,7 @@
 #include "app/svg/GradientPlacement.h"
 #include "app/svg/ModelGeometry.h"
 #include "app/svg/PaintServer.h"
+#include "app/svg/Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,8 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     const Scope& scope = shape.scope;
     // Stroke percentages refer to the viewport's normalised diagonal.
     const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
-    const PaintTarget target{shape.element, &shape.geometry, shape.ctm, scope.viewportWidth, scope.viewportHeight, {}};
+    const PaintTarget target{shape.element, &shape.geometry, shape.ctm, scope.contextCtm, scope.viewportWidth,
+                             scope.viewportHeight, {}};
 
     const ResolvedPaint fill =
         resolvePaint(context, style.fill, style, style.fillOpacity, target, false, scope.contextStyle);
@@ -125,6 +127,21 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
         fill.colour.kind == model::Colour::Kind::Pattern;
     const bool isSplit =
         fill.isPainted && stroke.isPainted && (fill.alpha != stroke.alpha || isStrokeFirst || isFillTransformed);
+    // The page's pattern fills are placed by the canvas, not by the drawing, and it cannot stroke
+    // with a pattern at all: such shapes become pictures the render service paints.
+    const bool hasPatternPaint = (fill.isPainted && fill.colour.kind == model::Colour::Kind::Pattern) ||
+                                 (stroke.isPainted && stroke.colour.kind == model::Colour::Kind::Pattern);
+    if (hasPatternPaint) {
+        model::Style both = fillStyle;
+        both.isStroked = strokeStyle.isStroked;
+        both.stroke = strokeStyle.stroke;
+        auto art = outlineArt(root, both, 1);
+        const Box reach = drawnReach(*art);
+        auto picture = pictureGroup(std::move(art), reach);
+        picture->effects.push_back({paintPictureEffect, {}});
+        picture->opacity = scope.opacity * (fill.isPainted ? fill.alpha : stroke.alpha);
+        return picture;
+    }
     if (!isSplit) {
         model::Style both = fillStyle;
         both.isStroked = strokeStyle.isStroked;

@@ -101,6 +101,7 @@ std::unique_ptr<model::Art> buildUse(ImportContext& context, pugi::xml_node elem
     // Anything else is drawn in place, as a copy inheriting from the <use>, which is
     // the context element for context-fill and context-stroke inside it.
     placed.contextStyle = &style;
+    placed.contextCtm = placed.ctm;
     std::unique_ptr<model::Art> art;
     if (localName(target) == "svg") {
         // The <use>'s own size, when it has one, replaces the viewport's.

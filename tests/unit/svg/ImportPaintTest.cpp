@@ -158,3 +158,36 @@ TEST(SvgImportPaint, HrefLoopBetweenGradientsEndsWithAWarning) {
 
 } // namespace
 } // namespace lumetra::svg::testing
+
+namespace lumetra::svg::testing {
+namespace {
+
+TEST(SvgImportPaint, PatternsAreTileDefinitionsPaintedAsPictures) {
+    const auto imported = importFixture("pattern-tile-definition-and-picture.svg");
+    ASSERT_EQ(imported.document.definitions.size(), 1u);
+    const auto& tile = *imported.document.definitions[0].art;
+    EXPECT_FALSE(imported.document.definitions[0].isSymbol);
+    // The art's bounds are the tile, its lower left corner at the origin, content beyond it cut.
+    EXPECT_EQ(tile.bounds.left, 0);
+    EXPECT_EQ(tile.bounds.bottom, 0);
+    EXPECT_EQ(tile.bounds.right, 20);
+    EXPECT_EQ(tile.bounds.top, 10);
+    // The page cannot place a pattern as the drawing does: the shape becomes a picture.
+    const auto& picture = imported.art("tiled");
+    ASSERT_EQ(picture.effects.size(), 1u);
+    EXPECT_DOUBLE_EQ(picture.opacity, 0.5);
+    const auto* shape = firstOfKind(picture, model::ArtKind::Path);
+    ASSERT_NE(shape, nullptr);
+    const auto& fill = shape->style.fill;
+    ASSERT_EQ(fill.kind, model::Colour::Kind::Pattern);
+    EXPECT_EQ(fill.pattern, 0);
+    // The tile's corner (0, 0) of the definition is the tile's lower left: (5, 15) scaled by 2.
+    const model::Point corner = fill.patternTransform.apply({0, 0});
+    EXPECT_DOUBLE_EQ(corner.x, 10);
+    EXPECT_DOUBLE_EQ(corner.y, -30);
+    const model::Point top = fill.patternTransform.apply({0, 10});
+    EXPECT_DOUBLE_EQ(top.y, -10);
+}
+
+} // namespace
+} // namespace lumetra::svg::testing

@@ -1,0 +1,21 @@
+#pragma once
+// Art the page shows as a picture the render service draws (the canvas cannot express it).
+
+#include "app/model/Art.h"
+#include "app/svg/PathGeometry.h"
+
+#include <memory>
+
+namespace lumetra::svg {
+
+// What the art paints, in root user space: its outline grown by its strokes.
+Box drawnReach(const model::Art& art);
+
+// A group holding the art and a guide over `reach` grown to whole root pixels, so that the
+// picture lands on the page's pixels unblurred and nothing it paints is cut off.
+std::unique_ptr<model::Art> pictureGroup(std::unique_ptr<model::Art> art, const Box& reach);
+
+// The name of the effect that makes the page rasterize paint it cannot draw (pattern paint).
+inline constexpr const char* paintPictureEffect = "SVG Paint";
+
+} // namespace lumetra::svg
