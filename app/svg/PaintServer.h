@@ -11,6 +11,11 @@ namespace lumetra::svg {
 
 // What a paint is applied to: the painted element's outline and user space.
 struct PaintTarget {
+    PaintTarget(pugi::xml_node element_, const PathGeometry* geometry_, const Matrix& ctm_, double viewportWidth_,
+                double viewportHeight_)
+        : element(element_), geometry(geometry_), ctm(ctm_), contextCtm(ctm_), viewportWidth(viewportWidth_),
+          viewportHeight(viewportHeight_) {}
+
     pugi::xml_node element;
     const PathGeometry* geometry = nullptr; // in the element's user space
     Matrix ctm;                             // the element's user space to the root's

@@ -85,8 +85,8 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     const Scope& scope = shape.scope;
     // Stroke percentages refer to the viewport's normalised diagonal.
     const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
-    const PaintTarget target{shape.element, &shape.geometry, shape.ctm, scope.contextCtm, scope.viewportWidth,
-                             scope.viewportHeight, {}};
+    PaintTarget target(shape.element, &shape.geometry, shape.ctm, scope.viewportWidth, scope.viewportHeight);
+    target.contextCtm = scope.contextCtm;
 
     const ResolvedPaint fill =
         resolvePaint(context, style.fill, style, style.fillOpacity, target, false, scope.contextStyle);
