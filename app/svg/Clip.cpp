@@ -5,6 +5,7 @@
 #include "app/svg/Paint.h"
 #include "app/svg/ReferenceChain.h"
 #include "app/svg/Shapes.h"
+#include "app/svg/TextElement.h"
 #include "app/svg/Units.h"
 
 namespace lumetra::svg {
@@ -34,7 +35,9 @@ void appendChildGeometry(ImportContext& context, pugi::xml_node child, const Mat
         return;
     }
     if (name == "text") {
-        context.warn(child, "text in clip paths is not imported yet; left out");
+        PathGeometry letters = textGeometry(context, child, style, inner);
+        transformGeometry(letters, ctm);
+        for (auto& subpath : letters) out.push_back(std::move(subpath));
         return;
     }
     if (!isShapeElement(name)) return;

@@ -54,17 +54,17 @@ public:
 private:
     void childElement(pugi::xml_node child, std::size_t span, bool isPreserved) {
         const std::string_view name = localName(child);
-        if (name == "tspan" || name == "a") {
+        const bool isPath = name == "textPath";
+        if (name == "tspan" || name == "a" || (isPath && !content_.spans[span].path)) {
             if (!context_.spendElement(child)) return;
             ComputedStyle style = context_.cascade.compute(child, inheritable(content_.spans[span].style));
             // Not rendered, and takes no room.
             if (!style.isDisplayed) return;
             const std::size_t inner = content_.spans.size();
-            content_.spans.push_back({child, std::move(style), content_.characters.size(), 0, span});
+            const auto path = isPath ? std::optional<std::size_t>(inner) : content_.spans[span].path;
+            content_.spans.push_back({child, std::move(style), content_.characters.size(), 0, span, path, 0});
             element(child, inner, isSpacePreservedBy(child, isPreserved));
             content_.spans[inner].end = content_.characters.size();
-        } else if (name == "textPath") {
-            context_.warn(child, "text on a path cannot be drawn as host text; left out");
         } else if (!isIgnoredInText(name) && name.find(':') == std::string_view::npos) {
             context_.warn(child, "<" + std::string(name) + "> inside text is not supported; left out");
         }
@@ -135,7 +135,7 @@ void applyPositions(TextContent& content, const Scope& scope) {
 TextContent collectTextContent(ImportContext& context, pugi::xml_node text, const ComputedStyle& style,
                                const Scope& scope) {
     TextContent content;
-    content.spans.push_back({text, style, 0, 0, 0});
+    content.spans.push_back({text, style, 0, 0, 0, std::nullopt, 0});
     const bool isPreserved = isSpacePreservedAt(text);
     Collector(context, content).element(text, 0, isPreserved);
     auto& characters = content.characters;

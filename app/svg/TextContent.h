@@ -17,6 +17,9 @@ struct TextSpan {
     ComputedStyle style;
     std::size_t first = 0, end = 0;
     std::size_t parent = 0; // the enclosing span; the <text> is its own
+    // The <textPath> the span is on (itself, perhaps), and where on the path its text starts.
+    std::optional<std::size_t> path;
+    double pathStart = 0;
 };
 
 struct TextCharacter {

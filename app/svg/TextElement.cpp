@@ -1,7 +1,9 @@
 #include "app/svg/TextElement.h"
 
 #include "app/svg/Builders.h"
+#include "app/svg/ShapeArt.h"
 #include "app/svg/TextArt.h"
+#include "app/svg/TextOutline.h"
 #include "app/text/TextMeasure.h"
 
 #include <algorithm>
@@ -54,6 +56,43 @@ Matrix turnedSideways(TextContent& content, const Matrix& ctm) {
     return ctm * Matrix::translation(start.x, start.y) * Matrix::rotation(90) * Matrix::translation(-start.x, -start.y);
 }
 
+// The letters' outlines of each span, the characters on paths set along them.
+std::vector<PathGeometry> outlinesOf(ImportContext& context, TextContent& content,
+                                     const std::vector<text::ResolvedFont>& fonts, const Scope& scope) {
+    std::vector<std::optional<PathSampler>> samplers(content.spans.size());
+    std::vector<const PathSampler*> paths(content.spans.size(), nullptr);
+    for (std::size_t s = 0; s < content.spans.size(); ++s) {
+        TextSpan& span = content.spans[s];
+        if (span.path != s || !(samplers[s] = textPathOf(context, span.element, scope))) continue;
+        paths[s] = &*samplers[s];
+        span.pathStart = startOffsetOf(span.element, *samplers[s], span.style.fontSize);
+    }
+    return spanOutlines(content, layOutText(content, fonts, scope), fonts, paths);
+}
+
+std::vector<text::ResolvedFont> fontsOf(const TextContent& content) {
+    std::vector<text::ResolvedFont> fonts;
+    for (const TextSpan& span : content.spans) fonts.push_back(fontOf(span.style));
+    return fonts;
+}
+
+// Text on a path as the outlines of its glyphs, each span's painted as a shape.
+std::unique_ptr<model::Art> outlineArt(ImportContext& context, TextContent& content,
+                                       const std::vector<text::ResolvedFont>& fonts, const Matrix& ctm, const Scope& scope) {
+    context.warn(content.spans.front().element, "text on a path is drawn as the outlines of its letters");
+    const std::vector<PathGeometry> outlines = outlinesOf(context, content, fonts, scope);
+    auto group = model::Art::make(model::ArtKind::Group);
+    for (std::size_t s = outlines.size(); s-- > 0;) {
+        if (outlines[s].empty()) continue;
+        const TextSpan& span = content.spans[s];
+        if (auto art = makeShapeArt(context, {span.element, outlines[s], span.style, ctm, scope}))
+            group->children.push_back(std::move(art));
+    }
+    if (group->children.empty()) return nullptr;
+    if (group->children.size() == 1) return std::move(group->children.front());
+    return group;
+}
+
 } // namespace
 
 void warnUnsupportedTextFeatures(ImportContext& context, pugi::xml_node text, const TextContent& content) {
@@ -86,11 +125,13 @@ std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node ele
     if (content.characters.empty()) return nullptr;
     warnUnsupportedTextFeatures(context, element, content);
     const Matrix ctm = content.spans.front().style.text.isVertical ? turnedSideways(content, scope.ctm) : scope.ctm;
-    std::vector<text::ResolvedFont> fonts;
-    for (const TextSpan& span : content.spans) fonts.push_back(fontOf(span.style));
+    const std::vector<text::ResolvedFont> fonts = fontsOf(content);
+    const bool isOnPath =
+        std::any_of(content.spans.begin(), content.spans.end(), [](const TextSpan& span) { return span.path.has_value(); });
+    if (isOnPath) return outlineArt(context, content, fonts, ctm, scope);
     const std::vector<PlacedCharacter> placed = layOutText(content, fonts, scope);
 
-    PaintTarget target(element, nullptr, ctm, scope.viewportWidth, scope.viewportHeight);
+    PaintTarget target{element, nullptr, ctm, scope.viewportWidth, scope.viewportHeight, {}};
     target.measuredBox = textBox(content, placed, fonts);
     std::vector<SpanLook> looks;
     for (std::size_t s = 0; s < content.spans.size(); ++s)
@@ -103,6 +144,18 @@ std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node ele
                               std::find(order.begin(), order.end(), PaintLayer::Fill);
     placement.opacity = scope.opacity;
     return makeTextArt(content, placed, looks, placement);
+}
+
+PathGeometry textGeometry(ImportContext& context, pugi::xml_node text, const ComputedStyle& style, const Scope& scope) {
+    TextContent content = collectTextContent(context, text, style, scope);
+    if (content.characters.empty()) return {};
+    const Matrix sideways = content.spans.front().style.text.isVertical ? turnedSideways(content, Matrix{}) : Matrix{};
+    PathGeometry geometry;
+    for (PathGeometry& outline : outlinesOf(context, content, fontsOf(content), scope)) {
+        transformGeometry(outline, sideways);
+        for (Subpath& subpath : outline) geometry.push_back(std::move(subpath));
+    }
+    return geometry;
 }
 
 } // namespace lumetra::svg

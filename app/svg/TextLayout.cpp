@@ -80,17 +80,23 @@ private:
         Point pen;
         for (std::size_t i = 0; i < characters.size(); ++i) {
             const TextCharacter& c = characters[i];
-            const bool startsChunk = i == 0 || c.x || c.y;
+            // A path's text starts at its start offset, along the path.
+            const TextSpan& span = content_.spans[c.span];
+            const bool startsPath = span.path && content_.spans[*span.path].first == i;
+            if (startsPath) pen = {content_.spans[*span.path].pathStart, 0};
+            // Absolute positions mean nothing on a path.
+            const bool isPlaced = !span.path && (c.x || c.y);
+            const bool startsChunk = i == 0 || isPlaced || startsPath;
             if (startsChunk) chunkStarts_.push_back(i);
             chunkOf_[i] = chunkStarts_.size() - 1;
-            if (c.x) pen.x = *c.x;
-            if (c.y) pen.y = *c.y;
+            if (c.x && !span.path) pen.x = *c.x;
+            if (c.y && !span.path) pen.y = *c.y;
             pen.x += c.dx;
             pen.y += c.dy;
             PlacedCharacter& p = placed_[i];
             p.origin = pen;
             p.advance = widths[i];
-            p.continuesPrevious = !startsChunk && c.dx == 0 && c.dy == 0 && c.rotate == 0 &&
+            p.continuesPrevious = !startsChunk && !span.path && c.dx == 0 && c.dy == 0 && c.rotate == 0 &&
                                   characters[i - 1].rotate == 0 && spacingAfter(content_, i - 1) == 0;
             pen.x += widths[i] + spacingAfter(content_, i);
         }

@@ -309,8 +309,8 @@ TEST(SvgTextImport, WhatTheHostCannotShowIsWarnedAbout) {
     for (const char* warning : {"text on a path", "vertical text", "decoration", "baseline"}) {
         EXPECT_TRUE(imported.warned(warning)) << warning;
     }
-    // Frames are listed front first: the first text is the last.
-    EXPECT_EQ(imported.lines(imported.frames.size() - 1), (std::vector<std::string>{"a"}));
+    // The text on a path is outlines; the other three stay text.
+    EXPECT_EQ(imported.frames.size(), 3u);
 }
 
 }  // namespace
