@@ -93,7 +93,8 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     const double width = resolveLength(style.strokeWidth, lengths);
     ResolvedPaint stroke;
     if (width > 0)
-        stroke = resolvePaint(context, style.stroke, style, style.strokeOpacity, target, true, scope.contextStyle);
+        // Gradient strokes keep their gradient: the stroke is then drawn as a picture (below).
+        stroke = resolvePaint(context, style.stroke, style, style.strokeOpacity, target, false, scope.contextStyle);
     if (!fill.isPainted && !stroke.isPainted) return nullptr;
 
     PathGeometry root = shape.geometry;
@@ -128,19 +129,38 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     const bool isSplit =
         fill.isPainted && stroke.isPainted && (fill.alpha != stroke.alpha || isStrokeFirst || isFillTransformed);
     // The page's pattern fills are placed by the canvas, not by the drawing, and it cannot stroke
-    // with a pattern at all: such shapes become pictures the render service paints.
-    const bool hasPatternPaint = (fill.isPainted && fill.colour.kind == model::Colour::Kind::Pattern) ||
-                                 (stroke.isPainted && stroke.colour.kind == model::Colour::Kind::Pattern);
-    if (hasPatternPaint) {
+    // with a gradient or a pattern at all: such paint is drawn as a picture by the render service.
+    const bool isFillPicture = fill.isPainted && fill.colour.kind == model::Colour::Kind::Pattern;
+    const bool isStrokePicture = stroke.isPainted && (stroke.colour.kind == model::Colour::Kind::Pattern ||
+                                                      stroke.colour.kind == model::Colour::Kind::Gradient);
+    auto picture = [&](const model::Style& paint, double alpha) {
+        auto art = outlineArt(root, paint, 1);
+        const Box reach = drawnReach(*art);
+        auto group = pictureGroup(std::move(art), reach);
+        group->effects.push_back({paintPictureEffect, {}});
+        group->opacity = scope.opacity * alpha;
+        return group;
+    };
+    if (isFillPicture || (isStrokePicture && !fill.isPainted)) {
         model::Style both = fillStyle;
         both.isStroked = strokeStyle.isStroked;
         both.stroke = strokeStyle.stroke;
-        auto art = outlineArt(root, both, 1);
-        const Box reach = drawnReach(*art);
-        auto picture = pictureGroup(std::move(art), reach);
-        picture->effects.push_back({paintPictureEffect, {}});
-        picture->opacity = scope.opacity * (fill.isPainted ? fill.alpha : stroke.alpha);
-        return picture;
+        return picture(both, fill.isPainted ? fill.alpha : stroke.alpha);
+    }
+    if (isStrokePicture) {
+        auto group = model::Art::make(model::ArtKind::Group);
+        context.splitGroups.insert(group.get());
+        auto fillArt = outlineArt(root, fillStyle, scope.opacity * fill.alpha);
+        auto strokeArt = picture(strokeStyle, stroke.alpha);
+        // Front to back, as the paint order says.
+        if (isStrokeFirst) {
+            group->children.push_back(std::move(fillArt));
+            group->children.push_back(std::move(strokeArt));
+        } else {
+            group->children.push_back(std::move(strokeArt));
+            group->children.push_back(std::move(fillArt));
+        }
+        return group;
     }
     if (!isSplit) {
         model::Style both = fillStyle;

@@ -131,7 +131,7 @@ std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node ele
     if (isOnPath) return outlineArt(context, content, fonts, ctm, scope);
     const std::vector<PlacedCharacter> placed = layOutText(content, fonts, scope);
 
-    PaintTarget target{element, nullptr, ctm, scope.viewportWidth, scope.viewportHeight, {}};
+    PaintTarget target(element, nullptr, ctm, scope.viewportWidth, scope.viewportHeight);
     target.measuredBox = textBox(content, placed, fonts);
     std::vector<SpanLook> looks;
     for (std::size_t s = 0; s < content.spans.size(); ++s)

@@ -139,13 +139,19 @@ TEST(SvgImportPaint, ReflectedGradientRepeatsItsStopsOverThePaintedBox) {
     EXPECT_DOUBLE_EQ(fill.gradientLength, 100);
 }
 
-TEST(SvgImportPaint, GradientsThatCannotBeShownBecomePlainColours) {
+TEST(SvgImportPaint, GradientsThePageCannotDrawAreReplaced) {
     const auto imported = importFixture("gradient-linear-bounding-box-and-href.svg");
     expectRgb(imported.art("solid").style.fill, 0, 1, 0); // a single stop
-    // The page cannot stroke with a gradient: the stops' mean colour and opacity stand in.
+    // The page cannot stroke with a gradient: the stroke becomes a picture the render service paints.
     const auto& stroked = imported.art("stroked");
-    expectRgb(stroked.style.stroke.colour, 0.5, 0, 0.5);
-    EXPECT_DOUBLE_EQ(stroked.opacity, 0.75);
+    ASSERT_EQ(stroked.effects.size(), 1u);
+    const auto* outline = firstOfKind(stroked, model::ArtKind::Path);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->style.isStroked);
+    EXPECT_EQ(outline->style.stroke.colour.kind, model::Colour::Kind::Gradient);
+    // Its picture covers the stroke in whole pixels, with room for miter joins (four half widths).
+    EXPECT_DOUBLE_EQ(stroked.bounds.left, -2);
+    EXPECT_DOUBLE_EQ(stroked.bounds.right, 12);
     // A missing server with a fallback paints the fallback, silently.
     expectRgb(imported.art("missing").style.fill, 0, 0.502, 0);
     EXPECT_FALSE(imported.warned("nothing"));
