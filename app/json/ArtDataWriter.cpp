@@ -30,8 +30,8 @@ Json writeRun(const model::GlyphRun& run) {
   if (run.lineJoin != fallback.lineJoin) out["lineJoin"] = nameOf(lineJoinNames, run.lineJoin, "line join");
   putUnlessDefault(out, "origin", run.origin, fallback.origin);
   putUnlessDefault(out, "matrix", run.matrix, fallback.matrix);
-  if (!run.inkBox.isEmpty()) {
-    out["inkBox"] = Json::array({run.inkBox.left, run.inkBox.bottom, run.inkBox.right, run.inkBox.top});
+  if (!run.glyphBox.isEmpty()) {
+    out["glyphBox"] = Json::array({run.glyphBox.left, run.glyphBox.bottom, run.glyphBox.right, run.glyphBox.top});
   }
   return out;
 }

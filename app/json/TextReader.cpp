@@ -7,7 +7,7 @@ namespace {
 model::GlyphRun readRun(const Value& value) {
   const Object object = value.object({"characters", "fontFamily", "fontStyle", "fontSize", "horizontalScale",
                                       "verticalScale", "filled", "fill", "stroked", "stroke", "strokeWidth", "lineCap",
-                                      "lineJoin", "origin", "matrix", "inkBox"});
+                                      "lineJoin", "origin", "matrix", "glyphBox"});
   model::GlyphRun run;
   object.read("characters", run.characters);
   object.read("fontFamily", run.fontFamily);
@@ -24,10 +24,10 @@ model::GlyphRun readRun(const Value& value) {
   if (auto join = object.find("lineJoin")) run.lineJoin = readNamed(*join, lineJoinNames, "line join");
   object.read("origin", run.origin);
   object.read("matrix", run.matrix);
-  if (auto ink = object.find("inkBox")) {
+  if (auto ink = object.find("glyphBox")) {
     const std::vector<double> box = ink->numbers(4);
-    run.inkBox.include(model::Point{box[0], box[1]});
-    run.inkBox.include(model::Point{box[2], box[3]});
+    run.glyphBox.include(model::Point{box[0], box[1]});
+    run.glyphBox.include(model::Point{box[2], box[3]});
   }
   return run;
 }

@@ -87,7 +87,7 @@ Rect imageBounds(const Image& image) {
 // The run's ink as measured, else an em per character: a safe outer estimate without shaping.
 // A stroke reaches half its width beyond the ink, further at the mitered corners of glyphs.
 Rect runBox(const GlyphRun& run) {
-  Rect box = run.inkBox;
+  Rect box = run.glyphBox;
   if (box.isEmpty()) {
     size_t characters = 0;
     for (const char c : run.characters) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;

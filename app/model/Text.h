@@ -24,9 +24,10 @@ struct GlyphRun {
   int lineJoin = 0;
   Point origin;  // first glyph origin, in the frame's coordinates
   Matrix matrix;
-  // Where the glyphs' ink lies around the origin before the run's matrix and scales (y up), as an
-  // importer measured it; empty when not known.
-  Rect inkBox;
+  // Where the glyphs lie around the origin before the run's matrix and scales (y up): their cells
+  // (advance by ascent and descent) and any ink beyond them, as an importer measured them; empty
+  // when not known.
+  Rect glyphBox;
 };
 
 struct TextLine {

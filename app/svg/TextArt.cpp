@@ -29,6 +29,21 @@ model::Matrix glyphRotation(double degrees) {
     return {c, -s, s, c, 0, 0};
 }
 
+// The glyphs' cells (advance by the font's ascent and descent) and their ink, y upwards.
+model::Rect glyphBoxOf(const text::ResolvedFont& font, double size, const std::string& characters, double advance,
+                       bool hasLigatures) {
+    const text::VerticalMetrics metrics = text::verticalMetrics(font, size);
+    model::Rect box;
+    box.include(model::Point{0, -metrics.descent});
+    box.include(model::Point{advance, metrics.ascent});
+    const text::InkBox ink = text::inkBox(font, size, characters, {hasLigatures});
+    if (!ink.isEmpty) {
+        box.include(model::Point{ink.left, ink.bottom});
+        box.include(model::Point{ink.right, ink.top});
+    }
+    return box;
+}
+
 struct Part {
     double alpha = 1;
     bool isStroke = false; // a stroke split from its fill, painted after fills
@@ -56,6 +71,7 @@ public:
                 start(content, i, placed[i]);
             }
             text::appendUtf8(characters_, c.value);
+            advance_ += placed[i].advance / placed[i].horizontalScale;
             isBroken = false;
         }
         flush(content);
@@ -93,6 +109,7 @@ private:
         horizontalScale_ = p.horizontalScale;
         origin_ = {p.origin.x * scale_, -p.origin.y * scale_};
         rotate_ = content.characters[i].rotate;
+        advance_ = 0;
     }
 
     void flush(const TextContent& content) {
@@ -106,12 +123,8 @@ private:
         run.fontSize = content.spans[span_].style.fontSize * scale_;
         run.horizontalScale = horizontalScale_;
         run.origin = origin_;
-        const text::InkBox ink =
-            text::inkBox(look.font, run.fontSize, run.characters, {content.spans[span_].style.text.letterSpacing == 0});
-        if (!ink.isEmpty) {
-            run.inkBox.include(model::Point{ink.left, ink.bottom});
-            run.inkBox.include(model::Point{ink.right, ink.top});
-        }
+        run.glyphBox = glyphBoxOf(look.font, run.fontSize, run.characters, advance_ * scale_,
+                                  content.spans[span_].style.text.letterSpacing == 0);
         if (rotate_ != 0) run.matrix = glyphRotation(rotate_);
         run.isFilled = look.fill.isPainted;
         run.fill = look.fill.colour;
@@ -155,6 +168,7 @@ private:
     double horizontalScale_ = 1;
     model::Point origin_;
     double rotate_ = 0;
+    double advance_ = 0; // of the run's characters in user units, before its horizontal scale
     std::string characters_;
 };
 

@@ -293,10 +293,15 @@ TEST(SvgTextImport, PaintAndInkComeWithTheRun) {
     EXPECT_EQ(run.stroke.kind, model::Colour::Kind::Rgb);
     EXPECT_EQ(run.strokeWidth, 3);
     EXPECT_EQ(run.lineJoin, 1);
-    // Capitals reach about 0.72 em above the baseline, and "Ink" has no descender.
-    EXPECT_NEAR(run.inkBox.top, 0.72 * 40, 2);
-    EXPECT_NEAR(run.inkBox.bottom, 0, 1);
-    EXPECT_NEAR(run.inkBox.right, text::advanceOf(font("Arial"), 40, "Ink"), 4);
+    // The glyphs' cells: the advance by the font's ascent and descent; the k's ink reaches a
+    // little beyond its cell.
+    const text::VerticalMetrics metrics = text::verticalMetrics(font("Arial"), 40);
+    EXPECT_DOUBLE_EQ(run.glyphBox.top, metrics.ascent);
+    EXPECT_DOUBLE_EQ(run.glyphBox.bottom, -metrics.descent);
+    EXPECT_DOUBLE_EQ(run.glyphBox.left, 0);
+    const double advance = text::advanceOf(font("Arial"), 40, "Ink");
+    EXPECT_GT(run.glyphBox.right, advance);
+    EXPECT_LT(run.glyphBox.right, advance + 1);
 }
 
 TEST(SvgTextImport, WhatTheHostCannotShowIsWarnedAbout) {
