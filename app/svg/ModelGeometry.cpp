@@ -7,8 +7,30 @@ namespace lumetra::svg {
 
 namespace {
 
+// A text frame's runs by their glyph boxes, which hold the glyphs' cells.
+void collectTextGeometry(const model::TextFrame& text, const Matrix& m, PathGeometry& out) {
+    for (const auto& line : text.lines) {
+        for (const auto& run : line.runs) {
+            const model::Rect& box = run.glyphBox;
+            if (box.isEmpty()) continue;
+            const model::Matrix placement = run.matrix.then({run.horizontalScale, 0, 0, run.verticalScale, 0, 0})
+                                                .then({1, 0, 0, 1, run.origin.x, run.origin.y})
+                                                .then(text.matrix);
+            auto at = [&](double x, double y) { return m.apply(fromArtwork(placement.apply({x, y}))); };
+            Subpath rectangle;
+            rectangle.start = at(box.left, box.bottom);
+            rectangle.lineTo(at(box.right, box.bottom));
+            rectangle.lineTo(at(box.right, box.top));
+            rectangle.lineTo(at(box.left, box.top));
+            rectangle.isClosed = true;
+            out.push_back(std::move(rectangle));
+        }
+    }
+}
+
 void collectGeometry(const model::Art& art, const Matrix& m, PathGeometry& out) {
     if (art.isHidden) return;
+    if (art.kind == model::ArtKind::TextFrame) collectTextGeometry(art.text, m, out);
     if (art.kind == model::ArtKind::Path && !art.segments.empty() && !art.style.isClip) {
         const auto& s = art.segments;
         Subpath subpath;
