@@ -142,9 +142,6 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
                           viewBoxTransform({0, 0, double(header->width), double(header->height)}, aspect, width, height);
     const Matrix toRoot = inner.ctm * pixels;
     art->image.matrix = toModel(artworkFlip() * toRoot);
-    for (Point corner : {Point{0, 0}, Point{double(header->width), 0}, Point{0, double(header->height)},
-                         Point{double(header->width), double(header->height)}})
-        context.extent.include(toRoot.apply(corner));
     art->opacity = inner.opacity;
     if (!style.isVisible) art->isHidden = true;
     if (!aspect.isSlice) return art;

@@ -51,9 +51,6 @@ struct ImportContext {
     // Shared definitions already made, by a key of what they were made from.
     std::map<std::string, int> gradientIndex;
     std::map<std::string, int> definitionIndex;
-    // What the art converted so far may cover, in root user space (a generous box).
-    Box extent;
-    std::vector<Box> layerExtents; // the extent of each layer, top layer first
     int imageDepth = 0;            // SVG documents shown by <image> inside one another
     // Groups that only hold the fill and the stroke of one shape: where nothing wraps
     // them, their parts join the parent directly.

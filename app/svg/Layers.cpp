@@ -98,17 +98,14 @@ void importLayers(ImportContext& context, pugi::xml_node root, const Scope& root
     const bool isInkscape = isInkscapeDocument(container.node);
     std::vector<model::Layer> layers; // in painting order
     std::vector<pugi::xml_node> loose;
-    std::vector<Box> extents; // per layer, in painting order
     auto flushLoose = [&] {
         if (loose.empty()) return;
-        context.extent = {};
         model::Layer layer;
         layer.title = "Layer " + std::to_string(layers.size() + 1);
         std::vector<std::unique_ptr<model::Art>> arts;
         for (const pugi::xml_node node : loose) appendConverted(context, convertElement(context, node, container.scope), arts);
         for (auto it = arts.rbegin(); it != arts.rend(); ++it) layer.group->children.push_back(std::move(*it));
         layers.push_back(std::move(layer));
-        extents.push_back(context.extent);
         loose.clear();
     };
     for (const pugi::xml_node node : drawableChildren(container.node)) {
@@ -117,7 +114,6 @@ void importLayers(ImportContext& context, pugi::xml_node root, const Scope& root
             continue;
         }
         flushLoose();
-        context.extent = {};
         model::Layer layer;
         layer.title = layerTitle(node, isInkscape, layers.size() + 1);
         const ComputedStyle style = context.cascade.compute(node, *container.scope.parentStyle);
@@ -129,7 +125,6 @@ void importLayers(ImportContext& context, pugi::xml_node root, const Scope& root
             else layer.group->children.push_back(std::move(art));
         }
         layers.push_back(std::move(layer));
-        extents.push_back(context.extent);
     }
     flushLoose();
     // A document of loose art alone is one layer, named after the document's id if it has one.
@@ -139,10 +134,8 @@ void importLayers(ImportContext& context, pugi::xml_node root, const Scope& root
         model::Layer empty;
         empty.title = "Layer 1";
         layers.push_back(std::move(empty));
-        extents.emplace_back();
     }
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) context.document.layers.push_back(std::move(*it));
-    context.layerExtents.assign(extents.rbegin(), extents.rend());
 }
 
 } // namespace lumetra::svg

@@ -100,8 +100,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     PathGeometry root = shape.geometry;
     transformGeometry(root, shape.ctm);
     if (root.empty()) return nullptr;
-    Box hull = hullOf(root);
-    if (!isWithinLimits(hull, context.limits.maxCoordinate)) {
+    if (!isWithinLimits(hullOf(root), context.limits.maxCoordinate)) {
         context.warn(shape.element, "coordinates beyond any drawing's size; left out");
         return nullptr;
     }
@@ -115,9 +114,6 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     model::Style strokeStyle;
     strokeStyle.isStroked = stroke.isPainted;
     strokeStyle.stroke = strokeOf(style, stroke.colour, strokeScale, width, lengths);
-
-    const double reach = stroke.isPainted ? strokeStyle.stroke.width * std::max(2.0, style.miterLimit) : 0;
-    context.extent.include(Box{hull.left - reach, hull.top - reach, hull.right + reach, hull.bottom + reach, false});
 
     const auto order = style.paintOrder;
     const bool isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <

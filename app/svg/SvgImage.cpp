@@ -73,7 +73,6 @@ std::unique_ptr<model::Art> importSvgImage(ImportContext& context, pugi::xml_nod
     content.opacity = inner.opacity * rootStyle.opacity;
     auto group = model::Art::make(model::ArtKind::Group);
     convertChildren(*nested, root, content, *group);
-    context.extent.include(nested->extent);
     if (group->children.empty()) return nullptr;
     return clipToRectangle(context, image, std::move(group), viewport, inner.ctm);
 }

@@ -60,12 +60,13 @@ RootViewport rootViewport(ImportContext& context, pugi::xml_node root, const Com
 }
 
 // What lies outside the root viewport is not shown; layers that reach beyond it are cut to it.
+// Bounds are already computed; the clip groups made here get theirs directly.
 void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) {
-    for (std::size_t i = 0; i < context.document.layers.size(); ++i) {
-        model::Layer& layer = context.document.layers[i];
-        const Box& b = context.layerExtents[i];
-        if (b.isEmpty || layer.group->children.empty()) continue;
-        if (b.left >= 0 && b.right <= viewport.width && b.top >= 0 && b.bottom <= viewport.height) continue;
+    const model::Rect shown{0, 0, viewport.width, -viewport.height};
+    for (model::Layer& layer : context.document.layers) {
+        const model::Rect b = layer.group->bounds;
+        if (b.isEmpty() || layer.group->children.empty()) continue;
+        if (b.left >= shown.left && b.right <= shown.right && b.top <= shown.top && b.bottom >= shown.bottom) continue;
         Subpath rectangle;
         rectangle.start = {0, 0};
         rectangle.lineTo({viewport.width, 0});
@@ -74,12 +75,18 @@ void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) 
         rectangle.isClosed = true;
         auto clip = makeOutlineArt(context, context.xml.root(), PathGeometry{rectangle}, Matrix{});
         clip->style.isClip = true;
+        clip->bounds = shown;
         auto content = model::Art::make(model::ArtKind::Group);
         content->children = std::move(layer.group->children);
+        content->bounds = b;
         auto group = model::Art::make(model::ArtKind::Group);
+        group->bounds = {std::max(b.left, shown.left), std::min(b.top, shown.top), std::min(b.right, shown.right),
+                         std::max(b.bottom, shown.bottom)};
+        if (group->bounds.isEmpty()) group->bounds = model::Rect{};
         group->children.push_back(std::move(content));
         group->children.push_back(std::move(clip));
         layer.group->children.clear();
+        layer.group->bounds = group->bounds;
         layer.group->children.push_back(std::move(group));
     }
 }
@@ -141,8 +148,8 @@ model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics&
     scope.viewportHeight = viewport.userHeight;
     scope.opacity = rootStyle.opacity;
     importLayers(context, root, scope);
-    clipLayersToViewport(context, viewport);
     model::computeBounds(document);
+    clipLayersToViewport(context, viewport);
     addArtboard(context, viewport, rootStyle);
     document.sourceFolder = path.parent_path().string();
     return document;

@@ -92,9 +92,6 @@ std::unique_ptr<model::Art> buildUse(ImportContext& context, pugi::xml_node elem
         // Definition art and document art are both y up; the placement is y down.
         instance->symbolTransform = toModel(artworkFlip() * placed.ctm * artworkFlip());
         instance->opacity = inner.opacity;
-        // The definition's reach is not measured here; take it as unbounded.
-        const double limit = context.limits.maxCoordinate;
-        context.extent.include(Box{-limit, -limit, limit, limit, false});
         if (!style.isVisible) instance->isHidden = true;
         return instance;
     }
