@@ -21,23 +21,11 @@ double spacingAfter(const TextContent& content, std::size_t i) {
     return text.letterSpacing + (content.characters[i].value == ' ' ? text.wordSpacing : 0);
 }
 
-// Characters of one span in a row are shaped together; the browser drops ligatures where letter
-// spacing is set.
 std::vector<double> advances(const TextContent& content, const std::vector<text::ResolvedFont>& fonts) {
-    const auto& characters = content.characters;
-    std::vector<double> out;
-    out.reserve(characters.size());
-    for (std::size_t first = 0; first < characters.size();) {
-        const std::size_t span = characters[first].span;
-        std::size_t end = first;
-        std::string utf8;
-        for (; end < characters.size() && characters[end].span == span; ++end) text::appendUtf8(utf8, characters[end].value);
-        const ComputedStyle& style = content.spans[span].style;
-        const auto shaped = text::characterAdvances(fonts[span], style.fontSize, utf8,
-                                                    {style.text.letterSpacing == 0});
-        out.insert(out.end(), shaped.begin(), shaped.end());
-        first = end;
-    }
+    std::vector<double> out(content.characters.size(), 0.0);
+    forEachShapedRow(content, fonts, [&](std::size_t first, const std::vector<text::ShapedGlyph>& glyphs) {
+        for (const auto& glyph : glyphs) out[first + glyph.character] += glyph.advance;
+    });
     return out;
 }
 
@@ -193,6 +181,20 @@ private:
 };
 
 } // namespace
+
+void forEachShapedRow(const TextContent& content, const std::vector<text::ResolvedFont>& fonts,
+                      const std::function<void(std::size_t first, const std::vector<text::ShapedGlyph>&)>& visit) {
+    const auto& characters = content.characters;
+    for (std::size_t first = 0; first < characters.size();) {
+        const std::size_t span = characters[first].span;
+        std::size_t end = first;
+        std::string utf8;
+        for (; end < characters.size() && characters[end].span == span; ++end) text::appendUtf8(utf8, characters[end].value);
+        const ComputedStyle& style = content.spans[span].style;
+        visit(first, text::shapeText(fonts[span], style.fontSize, utf8, {style.text.letterSpacing == 0}));
+        first = end;
+    }
+}
 
 std::vector<PlacedCharacter> layOutText(const TextContent& content, const std::vector<text::ResolvedFont>& fonts,
                                         const Scope& scope) {

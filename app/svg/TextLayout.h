@@ -4,6 +4,9 @@
 
 #include "app/svg/TextContent.h"
 #include "app/text/FontResolver.h"
+#include "app/text/TextMeasure.h"
+
+#include <functional>
 
 namespace lumetra::svg {
 
@@ -14,6 +17,11 @@ struct PlacedCharacter {
     // Starts where the previous character ends, as one drawing of both would place it.
     bool continuesPrevious = false;
 };
+
+// Characters of one span in a row are shaped together, as the browser shapes them (without
+// ligatures where letter spacing is set): each row's glyphs, with the row's first character.
+void forEachShapedRow(const TextContent& content, const std::vector<text::ResolvedFont>& fonts,
+                      const std::function<void(std::size_t first, const std::vector<text::ShapedGlyph>&)>& visit);
 
 // fonts[i] is the font of spans[i].
 std::vector<PlacedCharacter> layOutText(const TextContent& content, const std::vector<text::ResolvedFont>& fonts,

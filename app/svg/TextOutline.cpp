@@ -1,8 +1,8 @@
 #include "app/svg/TextOutline.h"
 
 #include "app/text/GlyphOutline.h"
-#include "app/text/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -43,16 +43,13 @@ std::vector<PathGeometry> spanOutlines(const TextContent& content, const std::ve
                                        const std::vector<text::ResolvedFont>& fonts,
                                        const std::vector<const PathSampler*>& paths) {
     std::vector<PathGeometry> outlines(content.spans.size());
-    const auto& characters = content.characters;
-    // Shaped as the layout shaped them: the characters of one span in a row together.
-    for (std::size_t first = 0; first < characters.size();) {
-        const std::size_t span = characters[first].span;
-        std::size_t end = first;
-        std::string utf8;
-        for (; end < characters.size() && characters[end].span == span; ++end) text::appendUtf8(utf8, characters[end].value);
+    forEachShapedRow(content, fonts, [&](std::size_t first, const std::vector<text::ShapedGlyph>& glyphs) {
+        const std::size_t span = content.characters[first].span;
         const ComputedStyle& style = content.spans[span].style;
-        const auto glyphs = text::shapeText(fonts[span], style.fontSize, utf8, {style.text.letterSpacing == 0});
-        std::vector<double> penAt(end - first + 1, 0.0);
+        // Where each character of the row starts, for the glyphs' offsets from their characters.
+        std::size_t count = 0;
+        for (const auto& glyph : glyphs) count = std::max(count, glyph.character + 1);
+        std::vector<double> penAt(count + 1, 0.0);
         for (const auto& glyph : glyphs) penAt[glyph.character + 1] += glyph.advance;
         for (std::size_t k = 1; k < penAt.size(); ++k) penAt[k] += penAt[k - 1];
         for (const auto& glyph : glyphs) {
@@ -61,8 +58,7 @@ std::vector<PathGeometry> spanOutlines(const TextContent& content, const std::ve
             if (style.isVisible && placement)
                 appendGlyph(glyph, style.fontSize, glyph.x - penAt[glyph.character], *placement, outlines[span]);
         }
-        first = end;
-    }
+    });
     return outlines;
 }
 
