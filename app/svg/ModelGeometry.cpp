@@ -93,6 +93,13 @@ Box snappedOutward(const Box& box) {
     return {std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom), false};
 }
 
+void linkChildren(model::Art& art) {
+    for (std::size_t i = 0; i < art.children.size(); ++i) {
+        art.children[i]->parent = &art;
+        art.children[i]->indexInParent = i;
+    }
+}
+
 double strokeOutset(const model::Art& art) {
     double outset = 0;
     if (art.style.isStroked && !art.style.isClip) {

@@ -34,6 +34,10 @@ std::unique_ptr<model::Art> makeGuideRectangle(const Box& rootBox);
 // The box grown to whole units.
 Box snappedOutward(const Box& box);
 
+// Sets the children's place in the tree (parent and index), as computeBounds does, for art
+// rearranged after the bounds were computed.
+void linkChildren(model::Art& art);
+
 // The furthest a stroke of the subtree reaches beyond its geometry, in root units.
 double strokeOutset(const model::Art& art);
 // Whether the subtree holds images or effects, whose extent the geometry does not give.

@@ -83,11 +83,14 @@ void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) 
         group->bounds = {std::max(b.left, shown.left), std::min(b.top, shown.top), std::min(b.right, shown.right),
                          std::max(b.bottom, shown.bottom)};
         if (group->bounds.isEmpty()) group->bounds = model::Rect{};
+        linkChildren(*content);
         group->children.push_back(std::move(content));
         group->children.push_back(std::move(clip));
+        linkChildren(*group);
         layer.group->children.clear();
         layer.group->bounds = group->bounds;
         layer.group->children.push_back(std::move(group));
+        linkChildren(*layer.group);
     }
 }
 
@@ -130,6 +133,7 @@ void addArtboard(ImportContext& context, const RootViewport& viewport, const Com
     artboard->bounds = {board.left, -board.top, board.right, -board.bottom};
     bottom->group->bounds.include(artboard->bounds);
     children.push_back(std::move(artboard));
+    linkChildren(*bottom->group);
 }
 
 model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics& diagnostics) {

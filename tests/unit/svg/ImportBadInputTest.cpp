@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -77,6 +78,34 @@ TEST(SvgImportBadInput, AbsurdDocumentSizeFallsBackToTheViewBox) {
     EXPECT_NE(diagnostics.warnings()[0].message.find("absurd"), std::string::npos);
     const auto& bounds = document.layers.back().group->bounds;
     EXPECT_DOUBLE_EQ(bounds.right, 20);
+}
+
+} // namespace
+} // namespace lumetra::svg::testing
+
+namespace lumetra::svg::testing {
+namespace {
+
+// The host walks siblings through each art's parent and index; they must hold after every
+// rearrangement the importer makes (viewport clips, artboard, background).
+void expectLinked(const model::Art& art) {
+    for (std::size_t i = 0; i < art.children.size(); ++i) {
+        EXPECT_EQ(art.children[i]->parent, &art) << art.children[i]->name;
+        EXPECT_EQ(art.children[i]->indexInParent, i) << art.children[i]->name;
+        expectLinked(*art.children[i]);
+    }
+}
+
+TEST(SvgImportBadInput, EveryFixtureImportsAsAConsistentFiniteTree) {
+    for (const auto& entry : std::filesystem::directory_iterator(fixturePath(""))) {
+        if (entry.path().extension() != ".svg" || entry.path().filename().string().starts_with("malformed")) continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto imported = importFixture(entry.path().filename().string());
+        for (const auto& layer : imported.document.layers) {
+            expectLinked(*layer.group);
+            expectFinite(*layer.group);
+        }
+    }
 }
 
 } // namespace
