@@ -4,10 +4,11 @@
 // compared pixel by pixel. The corpus files with text are measured and reported as well.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
+import { readdirSync, readFileSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { PNG } from 'pngjs';
-import { freshFolder, launchBrowser, projectRoot } from './support/browser.mjs';
+import { pathToFileURL } from 'node:url';
+import { exportPage, freshFolder, launchBrowser, projectRoot } from './support/browser.mjs';
 import { corpusFiles } from './fidelity/corpus.mjs';
 import { mismatch } from './fidelity/compare.mjs';
 import { renderPage, renderSvg } from './fidelity/render.mjs';
@@ -77,4 +78,37 @@ test('corpus files with text export to pages that run; their mismatch is reporte
     await close();
   }
   assert.deepEqual(errors, []);
+});
+
+// Document text and font names reach the page's script as string literals: whatever they hold,
+// they are drawn as they are and run nothing.
+test('hostile text and font names are drawn as text and run nothing', async () => {
+  const fixture = path.join(projectRoot, 'tests', 'fixtures', 'json', 'text', 'hostile-text.json');
+  const run = JSON.parse(readFileSync(fixture, 'utf8')).layers[0].art[0].text.lines[0].runs[0];
+  const folder = freshFolder('lumetra-text-hostile-');
+  const pagePath = exportPage(fixture, path.join(folder, 'page.html'));
+  const { context, close } = await launchBrowser();
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.addInitScript(() => {
+      window.drawnTexts = [];
+      const fillText = CanvasRenderingContext2D.prototype.fillText;
+      CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+        window.drawnTexts.push({ text, font: this.font });
+        return fillText.call(this, text, ...rest);
+      };
+    });
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForLoadState('load');
+    const { drawnTexts, pwned } = await page.evaluate(() => ({ drawnTexts: window.drawnTexts, pwned: window.pwned }));
+    assert.deepEqual(errors, []);
+    assert.equal(pwned, undefined);
+    assert.equal(drawnTexts.length, 1);
+    assert.equal(drawnTexts[0].text, run.characters);
+  } finally {
+    await close();
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
