@@ -191,13 +191,15 @@ const ATECharFeaturesSuite charFeaturesSuite{
 const AIFontSuite fontSuite{
     [](FontRef font, AIFontKey* key) -> AIErr {
       *key = reinterpret_cast<AIFontKey>(font);
-      return kNoErr;
+      return font == nullptr ? kBadParameterErr : kNoErr;
     },
     [](AIFontKey font, char* buffer, int16_t maxLength) -> AIErr {
+      if (font == nullptr) return kBadParameterErr;
       copyText(fromRef<model::GlyphRun>(font).fontFamily, buffer, maxLength);
       return kNoErr;
     },
     [](AIFontKey font, char* buffer, int16_t maxLength) -> AIErr {
+      if (font == nullptr) return kBadParameterErr;
       copyText(fromRef<model::GlyphRun>(font).fontStyle, buffer, maxLength);
       return kNoErr;
     },
