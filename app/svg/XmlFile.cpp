@@ -59,7 +59,9 @@ std::unique_ptr<XmlFile> XmlFile::parse(std::string text, const std::filesystem:
     // but never interpreted: pugixml has no DTD processing at all.
     // Blanks between the tspans of a text are text; elsewhere they are skipped by node type.
     const unsigned options = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata;
-    const auto result = file->document_.load_buffer(file->text_.data(), file->text_.size(), options);
+    // Parsed in place: the text is kept for source positions anyway, and a second copy would
+    // double the memory a large drawing takes.
+    const auto result = file->document_.load_buffer_inplace(file->text_.data(), file->text_.size(), options);
     if (!result) throw ImportError(file->locateOffset(result.offset), result.description());
     file->checkStructure(limits, diagnostics);
     return file;
