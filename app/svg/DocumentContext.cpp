@@ -1,6 +1,7 @@
 #include "app/svg/DocumentContext.h"
 
 #include "app/svg/Css.h"
+#include "app/svg/Length.h"
 
 namespace lumetra::svg {
 
@@ -49,6 +50,29 @@ std::unique_ptr<ImportContext> makeDocumentContext(const XmlFile& xml, Diagnosti
         std::string_view(xml.root().attribute("xmlns:svg").value()) != "http://www.w3.org/2000/svg")
         diagnostics.warn(xml.locate(xml.root()), "the document does not declare the SVG namespace; browsers will not show it");
     return context;
+}
+
+void documentSize(pugi::xml_node root, const std::optional<ViewBox>& box, double fontSize, double& width,
+                  double& height) {
+    auto side = [&](const char* name) {
+        const auto length = parseLength(root.attribute(name).value());
+        if (!length || length->unit == LengthUnit::Percent || length->value <= 0) return -1.0;
+        return resolveLength(*length, {fontSize, 0});
+    };
+    width = side("width");
+    height = side("height");
+    if (box) {
+        if (width < 0 && height < 0) {
+            width = box->width;
+            height = box->height;
+        } else if (width < 0) {
+            width = height * box->width / box->height;
+        } else if (height < 0) {
+            height = width * box->height / box->width;
+        }
+    }
+    if (width < 0) width = 300;
+    if (height < 0) height = 150;
 }
 
 } // namespace lumetra::svg

@@ -3,35 +3,12 @@
 #include "app/svg/DocumentContext.h"
 #include "app/svg/Element.h"
 #include "app/svg/ImportError.h"
-#include "app/svg/Length.h"
 
 namespace lumetra::svg {
 
 namespace {
 
 constexpr int maxImageDepth = 3;
-
-// The image document's own size, as its width, height and view box give it.
-void intrinsicSize(pugi::xml_node root, const std::optional<ViewBox>& box, double& width, double& height) {
-    auto side = [&](const char* name) {
-        const auto length = parseLength(root.attribute(name).value());
-        return length && length->unit != LengthUnit::Percent && length->value > 0 ? resolveLength(*length, {}) : -1.0;
-    };
-    width = side("width");
-    height = side("height");
-    if (box) {
-        if (width < 0 && height < 0) {
-            width = box->width;
-            height = box->height;
-        } else if (width < 0) {
-            width = height * box->width / box->height;
-        } else if (height < 0) {
-            height = width * box->height / box->width;
-        }
-    }
-    if (width < 0) width = 300;
-    if (height < 0) height = 150;
-}
 
 } // namespace
 
@@ -53,7 +30,7 @@ std::unique_ptr<model::Art> importSvgImage(ImportContext& context, pugi::xml_nod
     const pugi::xml_node root = xml->root();
     const auto box = parseViewBox(root.attribute("viewBox").value());
     double width = 0, height = 0;
-    intrinsicSize(root, box, width, height);
+    documentSize(root, box, 16, width, height);
     Viewport viewport{frame.x.value_or(0), frame.y.value_or(0), frame.width.value_or(width), frame.height.value_or(height)};
     if (frame.width && !frame.height) viewport.height = viewport.width * height / width;
     if (frame.height && !frame.width) viewport.width = viewport.height * width / height;

@@ -22,25 +22,8 @@ RootViewport rootViewport(ImportContext& context, pugi::xml_node root, const Com
     RootViewport viewport;
     const auto box = parseViewBox(root.attribute("viewBox").value());
     if (root.attribute("viewBox") && !box) context.warn(root, "viewBox does not parse; ignored");
-    auto side = [&](const char* name) {
-        const auto length = parseLength(root.attribute(name).value());
-        if (!length || length->unit == LengthUnit::Percent || length->value <= 0) return -1.0;
-        return resolveLength(*length, {style.fontSize, 0});
-    };
-    double width = side("width"), height = side("height");
-    if (box) {
-        if (width < 0 && height < 0) {
-            width = box->width;
-            height = box->height;
-        } else if (width < 0) {
-            width = height * box->width / box->height;
-        } else if (height < 0) {
-            height = width * box->height / box->width;
-        }
-    }
-    // Without a size or a view box a browser shows the default replaced-element size.
-    if (width < 0) width = 300;
-    if (height < 0) height = 150;
+    double width = 0, height = 0;
+    documentSize(root, box, style.fontSize, width, height);
     const double limit = context.limits.maxCoordinate;
     if (width > limit || height > limit) {
         context.warn(root, "the document's size is absurd; its view box size is used");
