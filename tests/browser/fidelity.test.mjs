@@ -23,17 +23,13 @@ test('the sample exports and its pages run', async () => {
   assert.deepEqual(failures.map((r) => `${r.name}: ${r.failure ?? r.errors.join('; ')}`), []);
 });
 
-// Where the importer stands: a fall below this means something that worked broke.
-test('most sampled pages match their SVG', () => {
+// Where the exporter stands on the sample (the goal is 98% under 1% and none at 10%; the report
+// above prints the figures): a fall below this means something that worked broke.
+test('sampled pages match their SVG as well as they did', () => {
   assert.ok(results, 'the sample did not run');
   const { total, count } = summarise(results);
-  assert.ok(total[0] / count >= 0.5, `only ${total[0]} of ${count} under 1% mismatch`);
-  assert.ok(total[3] / count <= 0.25, `${total[3]} of ${count} at 10% mismatch or more`);
-});
-
-test('the sample meets the fidelity goal: 98% under 1%, none at 10%', { todo: 'text, blending and small icons' }, () => {
-  assert.ok(results, 'the sample did not run');
-  const { total, count } = summarise(results);
-  assert.ok(total[0] / count >= 0.98, `${total[0]} of ${count} under 1% mismatch`);
-  assert.equal(total[3], 0, `${total[3]} at 10% mismatch or more`);
+  assert.ok(count >= 20, `only ${count} static files compared`);
+  assert.ok(total[0] / count >= 0.8, `only ${total[0]} of ${count} under 1% mismatch`);
+  assert.ok((total[0] + total[1]) / count >= 0.95, `only ${total[0] + total[1]} of ${count} under 5% mismatch`);
+  assert.equal(total[3], 0, `${total[3]} of ${count} at 10% mismatch or more`);
 });

@@ -83,7 +83,7 @@ function exportQuietly(svgPath, folder) {
 }
 
 // The exported page's main canvas after its first frame (the page's clock held, so animated
-// pages show their starting pose), with any script errors it raised.
+// pages show their starting pose), with any script errors it raised and whether it animates.
 export async function renderPage(context, svgPath, folder) {
   const { pagePath, warnings } = exportQuietly(svgPath, folder);
   const page = await context.newPage();
@@ -99,8 +99,9 @@ export async function renderPage(context, svgPath, folder) {
       const canvas = document.getElementById('canvas');
       return { width: canvas.width, height: canvas.height };
     });
+    const isAnimated = await page.evaluate(() => document.querySelector('script[src="LumetraAnimation.js"]') !== null);
     const png = await shoot(page, page.locator('#canvas'), size.width, size.height);
-    return { png, errors, warnings };
+    return { png, errors, warnings, isAnimated };
   } finally {
     await page.close();
   }

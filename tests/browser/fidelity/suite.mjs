@@ -21,9 +21,9 @@ export async function compareFiles(context, files, { keepDir } = {}) {
     const result = { category, file, name: path.basename(file) };
     try {
       const expected = await renderSvg(context, file);
-      const { png: actual, errors, warnings } = await renderPage(context, file, folder);
+      const { png: actual, errors, warnings, isAnimated } = await renderPage(context, file, folder);
       Object.assign(result, mismatch(expected, actual));
-      Object.assign(result, { errors, warnings });
+      Object.assign(result, { errors, warnings, isAnimated });
       if (keepDir) {
         mkdirSync(keepDir, { recursive: true });
         const stem = path.join(keepDir, `${category}--${path.basename(file, '.svg')}`);
@@ -41,19 +41,22 @@ export async function compareFiles(context, files, { keepDir } = {}) {
   return results;
 }
 
+// Animated pages move away from the drawing by design (a wheel turns, a dot grows from nothing),
+// so only static pages count towards the distribution; animated ones must still export and run.
 export function summarise(results) {
   const categories = new Map();
-  for (const r of results) {
+  for (const r of results.filter((result) => !result.isAnimated)) {
     if (!categories.has(r.category)) categories.set(r.category, bands.map(() => 0));
     const counts = categories.get(r.category);
     counts[bands.findIndex((band) => r.ratio < band.below)]++;
   }
   const total = bands.map((_, i) => [...categories.values()].reduce((sum, counts) => sum + counts[i], 0));
-  return { categories, total, count: results.length };
+  const animated = results.filter((result) => result.isAnimated).length;
+  return { categories, total, count: results.length - animated, animated };
 }
 
 export function report(results) {
-  const { categories, total, count } = summarise(results);
+  const { categories, total, count, animated } = summarise(results);
   const lines = [];
   const row = (name, counts) => lines.push(`${name.padEnd(22)}${counts.map((c) => String(c).padStart(7)).join('')}`);
   lines.push(`${'category'.padEnd(22)}${bands.map((b) => b.name.padStart(7)).join('')}`);
@@ -61,9 +64,10 @@ export function report(results) {
   row('all', total);
   const under1 = count ? (100 * total[0] / count).toFixed(1) : '0.0';
   const under5 = count ? (100 * (total[0] + total[1]) / count).toFixed(1) : '0.0';
-  lines.push(`${count} files: ${under1}% under 1%, ${under5}% under 5%, ${total[3]} at 10% or more`);
+  lines.push(`${count} static files: ${under1}% under 1%, ${under5}% under 5%, ${total[3]} at 10% or more` +
+    (animated ? ` (${animated} animated pages ran and were not compared)` : ''));
   lines.push('worst:');
-  for (const r of [...results].sort((a, b) => b.ratio - a.ratio).slice(0, 12)) {
+  for (const r of [...results].filter((result) => !result.isAnimated).sort((a, b) => b.ratio - a.ratio).slice(0, 12)) {
     const detail = r.failure ? `failed: ${r.failure}` : `${(100 * r.ratio).toFixed(2)}%`;
     lines.push(`  ${detail.padEnd(12)} ${r.category}/${r.name}${r.errors?.length ? ` (script errors: ${r.errors.length})` : ''}`);
   }
