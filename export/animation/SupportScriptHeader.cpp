@@ -5,7 +5,7 @@ namespace CanvasExport {
 
 void writeSupportScriptHeader(std::ostream& out) {
   out << "// LumetraAnimation.js Version " << versionText << "\n// Animation support for the Lumetra Export Plug-In"
-      << "\n// By Corvantis (https://www.corvantis.example)";
+      << "\n// By " << makerName << " (" << makerAddress << ")";
 }
 
 }  // namespace CanvasExport

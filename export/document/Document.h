@@ -12,6 +12,8 @@
 namespace CanvasExport {
 
 inline constexpr const char* versionText = "1.4";
+inline constexpr const char* makerName = "Corvantis";
+inline constexpr const char* makerAddress = "https://www.corvantis.example";
 
 struct DocumentResources {
   ImageCollection images;

@@ -21,7 +21,6 @@ constexpr const char* platformSuffix = " (Mac)   -->";
 #else
 constexpr const char* platformSuffix = " (Linux) -->";
 #endif
-constexpr const char* makerAddress = "https://www.corvantis.example";
 
 struct DefinitionArt {
   AIArtHandle art = nullptr;
@@ -60,7 +59,7 @@ void writeVariableDeclarations(bool usesAlpha, bool usesGradient, bool usesPatte
 void Document::writePage() {
   pageStream << "<!DOCTYPE html>";
   pageStream << "\n\n<!-- Created with Lumetra Export Plug-In Version " << versionText << platformSuffix;
-  pageStream << "\n<!-- By Corvantis (" << makerAddress << ")" << "    " << std::string(std::char_traits<char>::length(versionText), ' ')
+  pageStream << "\n<!-- By " << makerName << " (" << makerAddress << ")" << "    " << std::string(std::char_traits<char>::length(versionText), ' ')
              << "      -->\n";
   pageStream << "\n<html lang=\"en\">" << "\n <head>" << "\n  <meta charset=\"UTF-8\" />";
   pageStream << "\n  <title>" << htmlEscape(title) << "</title>";
