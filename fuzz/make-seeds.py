@@ -52,6 +52,7 @@ for path in files(".json"):
     data = path.read_bytes()
     if len(data) <= max_file_bytes:
         save("json_import", data)
+        save("export_json_page", data)
 # The JSON form of the SVG files reaches every part of the JSON reader; it needs a built lumetra
 # (LUMETRA=path/to/lumetra), and is left out without one.
 lumetra = os.environ.get("LUMETRA")
@@ -60,6 +61,7 @@ if lumetra:
         dumped = subprocess.run([lumetra, "dump", str(path)], capture_output=True, timeout=60)
         if dumped.returncode == 0 and len(dumped.stdout) <= max_file_bytes:
             save("json_import", dumped.stdout)
+            save("export_json_page", dumped.stdout)
 
 paths, transforms, css, values, names = [], [], [], [], []
 for text in svg_texts:

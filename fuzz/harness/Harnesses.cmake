@@ -10,3 +10,5 @@ lumetra_harness(layer_names fuzzLayerNames "LayerNameHarnesses.cpp;PageChecks.cp
 lumetra_harness(clock_options fuzzClockOptions "LayerNameHarnesses.cpp;PageChecks.cpp" lumetra_export)
 lumetra_harness(export_page fuzzExportPage "ExportHarness.cpp;ImportHarnesses.cpp;PageChecks.cpp;ScratchFolder.cpp"
   lumetra_cli)
+lumetra_harness(export_json_page fuzzExportJsonPage "ExportHarness.cpp;ImportHarnesses.cpp;PageChecks.cpp;ScratchFolder.cpp"
+  lumetra_cli)

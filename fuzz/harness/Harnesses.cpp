@@ -9,6 +9,7 @@ const std::vector<Harness>& allHarnesses() {
       {"svg_import", fuzzSvgImport},   {"json_import", fuzzJsonImport},     {"path_data", fuzzPathData},
       {"transform", fuzzTransform},    {"css", fuzzCss},                    {"svg_values", fuzzSvgValues}    ,
       {"layer_names", fuzzLayerNames}, {"clock_options", fuzzClockOptions}, {"export_page", fuzzExportPage},
+      {"export_json_page", fuzzExportJsonPage},
   };
   return harnesses;
 }

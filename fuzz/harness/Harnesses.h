@@ -36,5 +36,6 @@ void fuzzSvgValues(std::string_view input);
 void fuzzLayerNames(std::string_view input);
 void fuzzClockOptions(std::string_view input);
 void fuzzExportPage(std::string_view input);
+void fuzzExportJsonPage(std::string_view input);
 
 }  // namespace lumetra::fuzz

@@ -22,12 +22,15 @@ void fuzzSvgImport(std::string_view input) {
   (void)importSvgInput(input, "/nonexistent-lumetra-fuzz/input.svg");
 }
 
-void fuzzJsonImport(std::string_view input) {
+std::optional<model::Document> importJsonInput(std::string_view input, const std::filesystem::path& path) {
   try {
-    (void)json::parseDocument(input, "/nonexistent-lumetra-fuzz/input.json");
+    return json::parseDocument(input, path.string()).document;
   } catch (const json::ImportError& error) {
     require(!error.message().empty(), "import error without a message");
+    return std::nullopt;
   }
 }
+
+void fuzzJsonImport(std::string_view input) { (void)importJsonInput(input, "/nonexistent-lumetra-fuzz/input.json"); }
 
 }  // namespace lumetra::fuzz

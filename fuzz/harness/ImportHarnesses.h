@@ -1,4 +1,4 @@
-// The SVG import step the import and export harnesses share.
+// The import steps the import and export harnesses share.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -8,7 +8,8 @@
 
 namespace lumetra::fuzz {
 
-// The imported document, or nothing when the importer refused the input with an ImportError.
+// The imported document, or nothing when the importer refused the input with its ImportError.
 std::optional<model::Document> importSvgInput(std::string_view input, const std::filesystem::path& path);
+std::optional<model::Document> importJsonInput(std::string_view input, const std::filesystem::path& path);
 
 }  // namespace lumetra::fuzz
