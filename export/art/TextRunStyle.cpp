@@ -1,3 +1,4 @@
+#include "export/art/CanvasSpace.h"
 #include "export/art/Colours.h"
 #include "export/art/TextFrames.h"
 #include "export/document/PageStream.h"
@@ -49,11 +50,7 @@ AIRealMatrix runPlacement(const Canvas& canvas, const ATE::IGlyphRun& run, const
   check(sAIRealMath->AIRealMatrixConcatTranslate(&placed, origin.h, origin.v));
   AIRealMatrix framed;
   check(sAIRealMath->AIRealMatrixConcat(&placed, &frameMatrix, &framed));
-  const State& state = canvas.currentState();
-  if (state.isProcessingSymbol) check(sAIHardSoft->AIRealMatrixHarden(&framed));
-  AIRealMatrix result;
-  check(sAIRealMath->AIRealMatrixConcat(&framed, &state.internalTransform, &result));
-  return result;
+  return toCanvasSpace(canvas, framed);
 }
 
 void readStroke(TextRunStyle& style, const ATE::ICharFeatures& features) {
