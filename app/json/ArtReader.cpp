@@ -97,7 +97,7 @@ std::unique_ptr<model::Art> readArt(const Value& value) {
   if (auto blendMode = object.find("blendMode")) art->blendMode = blendMode->integer(0, 15);
   if (auto mask = object.find("mask")) art->opacityMask = readArt(*mask);
   if (auto effects = object.find("effects")) art->effects = readEffects(*effects);
-  if (auto render = object.find("render")) readRender(*render, art->render);
+  if (auto render = object.find("render")) readRender(*render, *art->render);
   readSymbol(object, *art);
   object.read("plugin", art->pluginName);
   object.read("pluginClipping", art->isPluginClipping);

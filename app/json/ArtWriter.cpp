@@ -58,12 +58,12 @@ Json writeArt(const model::Art& art, bool withChildren) {
   putUnlessDefault(out, "blendMode", art.blendMode, fallback.blendMode);
   if (art.opacityMask) out["mask"] = writeArt(*art.opacityMask);
   putUnlessEmpty(out, "effects", writeEffects(art.effects));
-  putUnlessEmpty(out, "render", writeRender(art.render));
+  putUnlessEmpty(out, "render", writeRender(*art.render));
   putUnlessDefault(out, "symbol", art.symbol, fallback.symbol);
   putUnlessDefault(out, "symbolMatrix", art.symbolTransform, fallback.symbolTransform);
   putUnlessDefault(out, "plugin", art.pluginName, fallback.pluginName);
   putUnlessDefault(out, "pluginClipping", art.isPluginClipping, false);
-  putUnlessEmpty(out, "image", writeImage(art.image));
+  putUnlessEmpty(out, "image", writeImage(*art.image));
   putUnlessEmpty(out, "text", writeText(art.text));
   // Last, so an object's own fields come before its subtree.
   if (withChildren && !art.children.empty()) {

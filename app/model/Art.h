@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/model/Geometry.h"
+#include "app/model/Lazy.h"
 #include "app/model/Paint.h"
 #include "app/model/Text.h"
 
@@ -84,7 +85,7 @@ struct Art {
   int blendMode = 0;  // 0 normal
   std::unique_ptr<Art> opacityMask;
   std::vector<LiveEffect> effects;  // applied after the object's paint
-  RenderMarkup render;
+  Lazy<RenderMarkup> render;
 
   // Symbol instance: index into Document::definitions, and definition-to-document transform.
   int symbol = -1;
@@ -95,7 +96,7 @@ struct Art {
   bool isPluginClipping = false;
 
   // Placed and raster art.
-  Image image;
+  Lazy<Image> image;
 
   // Text frames.
   TextFrame text;

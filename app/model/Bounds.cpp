@@ -166,7 +166,7 @@ class BoundsPass {
         break;
       case ArtKind::Placed:
       case ArtKind::Raster:
-        bounds = imageBounds(art.image);
+        bounds = imageBounds(*art.image);
         break;
       case ArtKind::TextFrame:
         bounds = textBounds(art.text);

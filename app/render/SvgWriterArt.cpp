@@ -25,15 +25,15 @@ void SvgWriter::writeVisibleArt(const model::Art& art, std::string& out) {
     out += "<g" + appearance + '>';
     closing = "</g>";
   }
-  addImportedDefs(art.render.defs);
-  if (!art.render.filter.empty() || !art.render.mask.empty()) {
+  addImportedDefs(art.render->defs);
+  if (!art.render->filter.empty() || !art.render->mask.empty()) {
     // The source's filters and masks work in its element's user space: go there and back again.
     out += "<g";
-    svg::appendMatrixAttribute(out, "transform", art.render.space);
-    if (!art.render.filter.empty()) svg::appendAttribute(out, "filter", art.render.filter);
-    if (!art.render.mask.empty()) svg::appendAttribute(out, "mask", art.render.mask);
+    svg::appendMatrixAttribute(out, "transform", art.render->space);
+    if (!art.render->filter.empty()) svg::appendAttribute(out, "filter", art.render->filter);
+    if (!art.render->mask.empty()) svg::appendAttribute(out, "mask", art.render->mask);
     out += "><g";
-    svg::appendMatrixAttribute(out, "transform", inverted(art.render.space));
+    svg::appendMatrixAttribute(out, "transform", inverted(art.render->space));
     out += '>';
     closing = "</g></g>" + closing;
   }

@@ -54,11 +54,11 @@ std::string SvgWriter::appearanceAttributes(const model::Art& art) {
     out += blendModes[art.blendMode];
     out += '"';
   }
-  if (art.render.filter.empty()) {
+  if (art.render->filter.empty()) {
     const std::string filter = dropShadowFilterId(art);
     if (!filter.empty()) svg::appendAttribute(out, "filter", "url(#" + filter + ")");
   }
-  if (art.render.mask.empty() && art.opacityMask) {
+  if (art.render->mask.empty() && art.opacityMask) {
     svg::appendAttribute(out, "mask", "url(#" + opacityMaskId(art) + ")");
   }
   return out;

@@ -20,7 +20,7 @@ std::string linkedFilePath(const model::Document& document, const std::string& f
 }  // namespace
 
 void SvgWriter::writeImage(const model::Art& art, std::string& out) {
-  const model::Image& image = art.image;
+  const model::Image& image = *art.image;
   if (image.pixelWidth <= 0 || image.pixelHeight <= 0) return;
   std::vector<std::uint8_t> linked;
   std::span<const std::uint8_t> bytes = image.encoded;

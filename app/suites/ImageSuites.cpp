@@ -14,9 +14,9 @@
 namespace lumetra::host {
 namespace {
 
-const model::Image& imageOf(AIArtHandle art) { return toArt(art)->image; }
+const model::Image& imageOf(AIArtHandle art) { return *toArt(art)->image; }
 
-bool isPlacedFile(const model::Art& art) { return art.kind == model::ArtKind::Placed && !art.image.file.empty(); }
+bool isPlacedFile(const model::Art& art) { return art.kind == model::ArtKind::Placed && !art.image->file.empty(); }
 
 // The model maps image pixels (y down) into artwork coordinates (y up). The host's placed matrix
 // works in the page's downward orientation on both sides, and sizes the image in points at the

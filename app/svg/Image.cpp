@@ -89,8 +89,8 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
             return nullptr;
         }
         art = model::Art::make(model::ArtKind::Raster);
-        art->image.encoded = std::move(uri->bytes);
-        art->image.mimeType = header->mimeType;
+        art->image->encoded = std::move(uri->bytes);
+        art->image->mimeType = header->mimeType;
     } else if (isNetworkReference(href)) {
         context.warn(element, "images on a network are not fetched; left out");
         return nullptr;
@@ -113,11 +113,11 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
             return nullptr;
         }
         art = model::Art::make(model::ArtKind::Placed);
-        art->image.file = file->string();
-        art->image.mimeType = header->mimeType;
+        art->image->file = file->string();
+        art->image->mimeType = header->mimeType;
     }
-    art->image.pixelWidth = header->width;
-    art->image.pixelHeight = header->height;
+    art->image->pixelWidth = header->width;
+    art->image->pixelHeight = header->height;
 
     const UnitFrame frame{false, inner.viewportWidth, inner.viewportHeight, style.fontSize};
     // A missing size is the image's own, in pixels; one given side keeps the proportions.
@@ -141,7 +141,7 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
     const Matrix pixels = Matrix::translation(viewport.x, viewport.y) *
                           viewBoxTransform({0, 0, double(header->width), double(header->height)}, aspect, width, height);
     const Matrix toRoot = inner.ctm * pixels;
-    art->image.matrix = toModel(artworkFlip() * toRoot);
+    art->image->matrix = toModel(artworkFlip() * toRoot);
     art->opacity = inner.opacity;
     if (!style.isVisible) art->isHidden = true;
     if (!aspect.isSlice) return art;

@@ -134,9 +134,9 @@ std::unique_ptr<model::Art> applyMask(ImportContext& context, pugi::xml_node ele
     const Box reach = drawnReach(*art);
     auto holder = pictureGroup(std::move(art), reach);
     holder->opacityMask = clippedMask ? std::move(clippedMask) : model::Art::make(model::ArtKind::Group);
-    holder->render.defs = elementMarkup(context, mask);
-    holder->render.mask = "url(#" + std::string(mask.attribute("id").value()) + ")";
-    holder->render.space = toModel(artworkFlip() * ctm);
+    holder->render->defs = elementMarkup(context, mask);
+    holder->render->mask = "url(#" + std::string(mask.attribute("id").value()) + ")";
+    holder->render->space = toModel(artworkFlip() * ctm);
     return holder;
 }
 

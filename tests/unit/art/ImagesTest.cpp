@@ -54,10 +54,10 @@ const fs::path& scratchFolder() {
 // A placed image of 20 by 10 pixels whose top-left corner sits at artwork (left, top).
 ArtPtr placed(const std::string& name, const fs::path& file, double left = 10, double top = 90) {
   auto art = named(model::Art::make(model::ArtKind::Placed), name);
-  art->image.file = file.string();
-  art->image.pixelWidth = 20;
-  art->image.pixelHeight = 10;
-  art->image.matrix = {1, 0, 0, -1, left, top};
+  art->image->file = file.string();
+  art->image->pixelWidth = 20;
+  art->image->pixelHeight = 10;
+  art->image->matrix = {1, 0, 0, -1, left, top};
   return art;
 }
 
@@ -65,12 +65,12 @@ ArtPtr raster(const std::string& name, const std::string& sourceFile, int width 
   auto art = named(model::Art::make(model::ArtKind::Raster), name);
   const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\" fill=\"red\"/></svg>";
   const auto png = render::renderSvgToPng(svg, 4, 4, 1);
-  art->image.encoded.assign(png.begin(), png.end());
-  art->image.mimeType = "image/png";
-  art->image.file = sourceFile;
-  art->image.pixelWidth = width;
-  art->image.pixelHeight = height;
-  art->image.matrix = {1, 0, 0, -1, 50, 50};
+  art->image->encoded.assign(png.begin(), png.end());
+  art->image->mimeType = "image/png";
+  art->image->file = sourceFile;
+  art->image->pixelWidth = width;
+  art->image->pixelHeight = height;
+  art->image->matrix = {1, 0, 0, -1, 50, 50};
   return art;
 }
 
@@ -114,7 +114,7 @@ TEST(Images, DeclaredJfifDensityScalesTheLinkedFileBackToItsPixels) {
     const fs::path photo = scratchFolder() / "dense.jpg";
     writeBytes(photo, c.bytes);
     auto art = placed("Dense", photo);
-    art->image.matrix = {c.pointsPerPixel, 0, 0, -c.pointsPerPixel, 10, 90};
+    art->image->matrix = {c.pointsPerPixel, 0, 0, -c.pointsPerPixel, 10, 90};
     auto document = documentOf(artList(std::move(art)));
     TestHost host(document);
     EXPECT_THAT(drawBody(host.exportPage()), HasSubstr("ctx.transform(" + c.scale + ", 0.000, 0.000, " + c.scale + ", "));

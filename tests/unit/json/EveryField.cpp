@@ -117,16 +117,16 @@ std::unique_ptr<Art> textFrame() {
 std::unique_ptr<Art> images() {
   auto group = Art::make(ArtKind::Group);
   auto raster = Art::make(ArtKind::Raster);
-  raster->image.encoded = {0x89, 'P', 'N', 'G', 0, 255, 7};
-  raster->image.mimeType = "image/png";
-  raster->image.pixelWidth = 2;
-  raster->image.pixelHeight = 3;
-  raster->image.matrix = {1, 0, 0, -1, 5, 6};
+  raster->image->encoded = {0x89, 'P', 'N', 'G', 0, 255, 7};
+  raster->image->mimeType = "image/png";
+  raster->image->pixelWidth = 2;
+  raster->image->pixelHeight = 3;
+  raster->image->matrix = {1, 0, 0, -1, 5, 6};
   auto placed = Art::make(ArtKind::Placed);
-  placed->image.file = "/somewhere/linked.jpg";
-  placed->image.mimeType = "image/jpeg";
-  placed->image.pixelWidth = 640;
-  placed->image.pixelHeight = 480;
+  placed->image->file = "/somewhere/linked.jpg";
+  placed->image->mimeType = "image/jpeg";
+  placed->image->pixelWidth = 640;
+  placed->image->pixelHeight = 480;
   group->children.push_back(std::move(raster));
   group->children.push_back(std::move(placed));
   return group;

@@ -135,9 +135,9 @@ TEST(JsonReader, RelativeImageFilesResolveAgainstTheDocumentFolder) {
   EXPECT_EQ(std::filesystem::path(result.document.sourceFolder), fixtures.lexically_normal());
   const auto& art = result.document.layers.at(0).group->children;
   ASSERT_EQ(art.size(), 3u);
-  EXPECT_EQ(art[0]->image.file, (fixtures / "images/photo.png").lexically_normal().string());
-  EXPECT_EQ(art[1]->image.file, (fixtures.parent_path() / "shared/logo.jpg").lexically_normal().string());
-  EXPECT_EQ(art[2]->image.file, "/absolute/kept.png");
+  EXPECT_EQ(art[0]->image->file, (fixtures / "images/photo.png").lexically_normal().string());
+  EXPECT_EQ(art[1]->image->file, (fixtures.parent_path() / "shared/logo.jpg").lexically_normal().string());
+  EXPECT_EQ(art[2]->image->file, "/absolute/kept.png");
 }
 
 TEST(JsonReader, BoundsAndParentsAreComputed) {

@@ -137,12 +137,12 @@ void expectSameArt(const model::Art& expected, const model::Art& actual, const s
   ASSERT_EQ(expected.opacityMask != nullptr, actual.opacityMask != nullptr);
   if (expected.opacityMask) expectSameArt(*expected.opacityMask, *actual.opacityMask, where + "/mask");
   expectSameEffects(expected.effects, actual.effects);
-  EXPECT_EQ(expected.render, actual.render);
+  EXPECT_EQ(*expected.render, *actual.render);
   EXPECT_EQ(expected.symbol, actual.symbol);
   EXPECT_EQ(expected.symbolTransform, actual.symbolTransform);
   EXPECT_EQ(expected.pluginName, actual.pluginName);
   EXPECT_EQ(expected.isPluginClipping, actual.isPluginClipping);
-  expectSameImage(expected.image, actual.image);
+  expectSameImage(*expected.image, *actual.image);
   expectSameText(expected.text, actual.text);
   ASSERT_EQ(expected.children.size(), actual.children.size());
   for (size_t i = 0; i < expected.children.size(); ++i) {

@@ -100,8 +100,8 @@ TEST(EffectsRendering, ImportedFilterChangesThePixels) {
     SCOPED_TRACE(hasFilter);
     Framed framed;
     if (hasFilter) {
-      framed.square->render.defs = R"(<filter id="soft"><feGaussianBlur stdDeviation="2"/></filter>)";
-      framed.square->render.filter = "url(#soft)";
+      framed.square->render->defs = R"(<filter id="soft"><feGaussianBlur stdDeviation="2"/></filter>)";
+      framed.square->render->filter = "url(#soft)";
     }
     const Rendered out = framed.render();
     // Just outside and just inside the square's right edge.
@@ -128,10 +128,10 @@ TEST(EffectsRendering, ImportedFilterWorksInTheSourceElementsSpace) {
   for (const Case& c : {Case{"source root", {1, 0, 0, -1, 0, 0}, -3, 18}, Case{"scaled element", {2, 0, 0, -2, 0, 0}, -8, 12}}) {
     SCOPED_TRACE(c.name);
     Framed framed;
-    framed.square->render.defs =
+    framed.square->render->defs =
         R"(<filter id="down" x="-1" y="-1" width="3" height="3"><feOffset dy="5"/></filter>)";
-    framed.square->render.filter = "url(#down)";
-    framed.square->render.space = c.space;
+    framed.square->render->filter = "url(#down)";
+    framed.square->render->space = c.space;
     const Rendered out = framed.render();
     EXPECT_TRUE(isNear(out.atArtwork(10, c.redY), red));
     EXPECT_TRUE(isNear(out.atArtwork(10, c.clearY), transparent));
@@ -141,10 +141,10 @@ TEST(EffectsRendering, ImportedFilterWorksInTheSourceElementsSpace) {
 TEST(EffectsRendering, ImportedMaskWorksInSourceCoordinates) {
   Framed framed;
   // Source y 0..-20 is artwork y 0..20: this white rectangle covers the square's upper half.
-  framed.square->render.defs =
+  framed.square->render->defs =
       R"(<mask id="upper" maskUnits="userSpaceOnUse" x="-50" y="-50" width="100" height="100">)"
       R"(<rect x="0" y="-20" width="20" height="10" fill="#fff"/></mask>)";
-  framed.square->render.mask = "url(#upper)";
+  framed.square->render->mask = "url(#upper)";
   const Rendered out = framed.render();
   EXPECT_TRUE(isNear(out.atArtwork(10, 15), red));
   EXPECT_TRUE(isNear(out.atArtwork(10, 5), transparent));
@@ -155,8 +155,8 @@ TEST(EffectsRendering, SharedImportedDefinitionsAreWrittenOnce) {
   auto first = rectangle(0, 0, 10, 10);
   auto second = rectangle(10, 0, 20, 10);
   for (Art* art : {first.get(), second.get()}) {
-    art->render.defs = R"(<filter id="same"><feGaussianBlur stdDeviation="1"/></filter>)";
-    art->render.filter = "url(#same)";
+    art->render->defs = R"(<filter id="same"><feGaussianBlur stdDeviation="1"/></filter>)";
+    art->render->filter = "url(#same)";
   }
   const Art& art = place(document, groupOf(std::move(first), std::move(second)));
   const std::string svg = artToSvg(document, art);

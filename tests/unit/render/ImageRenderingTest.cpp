@@ -43,9 +43,9 @@ std::vector<std::uint8_t> quadrantPng() {
 // Image pixels 2 artwork units each, the image's top-left at artwork (0, 20).
 std::unique_ptr<Art> imageArt(ArtKind kind) {
   auto art = Art::make(kind);
-  art->image.pixelWidth = 10;
-  art->image.pixelHeight = 10;
-  art->image.matrix = {2, 0, 0, -2, 0, 20};
+  art->image->pixelWidth = 10;
+  art->image->pixelHeight = 10;
+  art->image->matrix = {2, 0, 0, -2, 0, 20};
   return art;
 }
 
@@ -81,8 +81,8 @@ TEST(ImageRendering, RasterArtDrawsItsEncodedBytesThroughItsMatrix) {
     SCOPED_TRACE(mimeType);
     model::Document document;
     auto raster = imageArt(ArtKind::Raster);
-    raster->image.encoded = quadrantPng();
-    raster->image.mimeType = mimeType;
+    raster->image->encoded = quadrantPng();
+    raster->image->mimeType = mimeType;
     const Art& art = place(document, std::move(raster));
     expectQuadrants(render(document, art));
   }
@@ -100,7 +100,7 @@ TEST(ImageRendering, PlacedArtEmbedsItsLinkedFile) {
     model::Document document;
     document.sourceFolder = c.sourceFolder;
     auto placed = imageArt(ArtKind::Placed);
-    placed->image.file = c.file;
+    placed->image->file = c.file;
     const Art& art = place(document, std::move(placed));
     expectQuadrants(render(document, art));
   }
@@ -123,8 +123,8 @@ TEST(ImageRendering, ImageThatCannotBeReadDrawsNothing) {
     SCOPED_TRACE(c.name);
     model::Document document;
     auto image = imageArt(c.kind);
-    image->image.encoded = c.encoded;
-    image->image.file = c.file;
+    image->image->encoded = c.encoded;
+    image->image->file = c.file;
     const Art& art = place(document, groupOf(std::move(image), rectangle(0, 0, 1, 1)));
     const Rendered out = render(document, art);
     EXPECT_TRUE(isNear(out.atArtwork(10, 10), transparent));
@@ -142,7 +142,7 @@ TEST(ImageRendering, RendererLoadsDataUrlsButNoFiles) {
   // Encoded with the renderer's own writer, so the data: case is the baseline the others miss.
   model::Document document;
   auto raster = imageArt(ArtKind::Raster);
-  raster->image.encoded = quadrantPng();
+  raster->image->encoded = quadrantPng();
   const Art& embedded = place(document, std::move(raster));
   const Rendered baseline = render(document, embedded);
   EXPECT_TRUE(isNear(baseline.atArtwork(5, 15), green));
@@ -170,11 +170,11 @@ TEST(ImageRendering, ImageLargerThanTheXmlParsersValueLimitRenders) {
   cairo_surface_mark_dirty(surface);
   model::Document document;
   auto raster = imageArt(ArtKind::Raster);
-  raster->image.encoded = encodeAndRelease(surface);
-  ASSERT_GT(raster->image.encoded.size() * 4 / 3, 10'000'000u);
-  raster->image.pixelWidth = side;
-  raster->image.pixelHeight = side;
-  raster->image.matrix = {0.01, 0, 0, -0.01, 0, 17};
+  raster->image->encoded = encodeAndRelease(surface);
+  ASSERT_GT(raster->image->encoded.size() * 4 / 3, 10'000'000u);
+  raster->image->pixelWidth = side;
+  raster->image->pixelHeight = side;
+  raster->image->matrix = {0.01, 0, 0, -0.01, 0, 17};
   const Art& art = place(document, std::move(raster));
   const RenderedPng png = renderArt(document, art, 1);
   EXPECT_EQ(png.size, (PixelSize{17, 17}));

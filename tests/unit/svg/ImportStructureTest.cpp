@@ -78,9 +78,9 @@ TEST(SvgImportStructure, MasksThatOnlyCutBecomeClipsOthersOpacityMasks) {
     const auto& faded = imported.art("faded");
     ASSERT_TRUE(faded.opacityMask);
     EXPECT_FALSE(faded.opacityMask->children.empty());
-    EXPECT_EQ(faded.render.mask, "url(#gray)");
-    EXPECT_NE(faded.render.defs.find("<mask id=\"gray\""), std::string::npos);
-    EXPECT_NE(faded.render.defs.find("fill=\"gray\""), std::string::npos);
+    EXPECT_EQ(faded.render->mask, "url(#gray)");
+    EXPECT_NE(faded.render->defs.find("<mask id=\"gray\""), std::string::npos);
+    EXPECT_NE(faded.render->defs.find("fill=\"gray\""), std::string::npos);
 }
 
 double parameter(const model::LiveEffect& effect, const std::string& key) {
@@ -127,8 +127,8 @@ TEST(SvgImportStructure, OtherFiltersAreRenderedFromTheSourceMarkup) {
     const auto& art = imported.art("blurred");
     ASSERT_EQ(art.effects.size(), 1u);
     EXPECT_NE(art.effects[0].name, "Adobe Drop Shadow");
-    EXPECT_EQ(art.render.filter, "url(#blur)");
-    EXPECT_NE(art.render.defs.find("<feGaussianBlur stdDeviation=\"5\">"), std::string::npos);
+    EXPECT_EQ(art.render->filter, "url(#blur)");
+    EXPECT_NE(art.render->defs.find("<feGaussianBlur stdDeviation=\"5\">"), std::string::npos);
     // The picture covers the filter region in whole pixels: -10% .. 120% of the 10 × 10 box.
     EXPECT_DOUBLE_EQ(art.bounds.left, -1);
     EXPECT_DOUBLE_EQ(art.bounds.right, 11);
@@ -138,16 +138,16 @@ TEST(SvgImportStructure, ImagesFromDataUrisAndLocalFiles) {
     const auto imported = importFixture("images-data-file-and-network.svg");
     const auto& embedded = imported.art("embedded");
     ASSERT_EQ(embedded.kind, model::ArtKind::Raster);
-    EXPECT_EQ(embedded.image.mimeType, "image/png");
-    EXPECT_EQ(embedded.image.pixelWidth, 4);
-    EXPECT_EQ(embedded.image.pixelHeight, 2);
-    EXPECT_FALSE(embedded.image.encoded.empty());
+    EXPECT_EQ(embedded.image->mimeType, "image/png");
+    EXPECT_EQ(embedded.image->pixelWidth, 4);
+    EXPECT_EQ(embedded.image->pixelHeight, 2);
+    EXPECT_FALSE(embedded.image->encoded.empty());
     // Pixels (4 × 2) onto the 8 × 4 viewport at (10, 20), then the y flip.
-    EXPECT_EQ(embedded.image.matrix, (model::Matrix{2, 0, 0, -2, 10, -20}));
+    EXPECT_EQ(embedded.image->matrix, (model::Matrix{2, 0, 0, -2, 10, -20}));
     const auto& linked = imported.art("linked");
     ASSERT_EQ(linked.kind, model::ArtKind::Placed);
-    EXPECT_EQ(linked.image.file, fixturePath("red-4x2.png"));
-    EXPECT_EQ(linked.image.matrix, (model::Matrix{1, 0, 0, -1, 0, 0})); // its own size when none is given
+    EXPECT_EQ(linked.image->file, fixturePath("red-4x2.png"));
+    EXPECT_EQ(linked.image->matrix, (model::Matrix{1, 0, 0, -1, 0, 0})); // its own size when none is given
     EXPECT_TRUE(imported.warned("data: URI is corrupt"));
     EXPECT_TRUE(imported.warned("network are not fetched"));
     EXPECT_TRUE(imported.warned("'no-such-file.png' not found"));
