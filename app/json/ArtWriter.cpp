@@ -64,7 +64,7 @@ Json writeArt(const model::Art& art, bool withChildren) {
   putUnlessDefault(out, "plugin", art.pluginName, fallback.pluginName);
   putUnlessDefault(out, "pluginClipping", art.isPluginClipping, false);
   putUnlessEmpty(out, "image", writeImage(*art.image));
-  putUnlessEmpty(out, "text", writeText(art.text));
+  putUnlessEmpty(out, "text", writeText(*art.text));
   // Last, so an object's own fields come before its subtree.
   if (withChildren && !art.children.empty()) {
     Json children = Json::array();

@@ -99,7 +99,7 @@ struct Art {
   Lazy<Image> image;
 
   // Text frames.
-  TextFrame text;
+  Lazy<TextFrame> text;
 
   // Filled in by computeBounds: visual bounds (strokes included) and the place in the tree.
   Rect bounds;

@@ -169,7 +169,7 @@ class BoundsPass {
         bounds = imageBounds(*art.image);
         break;
       case ArtKind::TextFrame:
-        bounds = textBounds(art.text);
+        bounds = textBounds(*art.text);
         break;
       default:
         bounds = childrenBounds(art);

@@ -58,8 +58,8 @@ model::Matrix runPlacement(const model::GlyphRun& run, const model::Matrix& fram
 
 void SvgWriter::writeTextFrame(const model::Art& art, const model::Matrix& transform, bool isClip,
                                std::string& out) {
-  const model::Matrix frame = art.text.matrix.then(transform);
-  for (const model::TextLine& line : art.text.lines) {
+  const model::Matrix frame = art.text->matrix.then(transform);
+  for (const model::TextLine& line : art.text->lines) {
     for (const model::GlyphRun& run : line.runs) {
       if (run.characters.empty() || !(run.fontSize > 0)) continue;
       const model::Matrix placement = runPlacement(run, frame);

@@ -85,7 +85,7 @@ ATEErr give(ATEBool8* isAssigned, bool isSet, Value* out, Value value) {
 const AITextFrameSuite textFrameSuite{
     [](AIArtHandle art, TextFrameRef* frame) -> AIErr {
       if (toArt(art)->kind != model::ArtKind::TextFrame) return kBadParameterErr;
-      *frame = toRef<TextFrameRef>(&toArt(art)->text);
+      *frame = toRef<TextFrameRef>(&*toArt(art)->text);
       return kNoErr;
     },
 };

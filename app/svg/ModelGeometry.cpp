@@ -30,7 +30,7 @@ void collectTextGeometry(const model::TextFrame& text, const Matrix& m, PathGeom
 
 void collectGeometry(const model::Art& art, const Matrix& m, PathGeometry& out) {
     if (art.isHidden) return;
-    if (art.kind == model::ArtKind::TextFrame) collectTextGeometry(art.text, m, out);
+    if (art.kind == model::ArtKind::TextFrame) collectTextGeometry(*art.text, m, out);
     if (art.kind == model::ArtKind::Path && !art.segments.empty() && !art.style.isClip) {
         const auto& s = art.segments;
         Subpath subpath;

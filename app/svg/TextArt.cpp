@@ -87,7 +87,7 @@ public:
         for (Part* part : order) {
             auto frame = model::Art::make(model::ArtKind::TextFrame);
             frame->text = std::move(part->frame);
-            frame->text.matrix = frameMatrix();
+            frame->text->matrix = frameMatrix();
             frame->opacity = placement_.opacity * part->alpha;
             frames.push_back(std::move(frame));
         }

@@ -92,7 +92,7 @@ std::unique_ptr<Art> strokedPath() {
 
 std::unique_ptr<Art> textFrame() {
   auto text = Art::make(ArtKind::TextFrame);
-  text->text.matrix = {1, 0, 0, 1, 100, -50};
+  text->text->matrix = {1, 0, 0, 1, 100, -50};
   model::GlyphRun run;
   run.characters = "Grüße";
   run.fontFamily = "DejaVu Sans";
@@ -109,8 +109,8 @@ std::unique_ptr<Art> textFrame() {
   run.lineJoin = 2;
   run.origin = {3, 4};
   run.matrix = {1, 0, 0.2, 1, 0, 0};
-  text->text.lines.push_back({{run, model::GlyphRun{}}});
-  text->text.lines.push_back({});
+  text->text->lines.push_back({{run, model::GlyphRun{}}});
+  text->text->lines.push_back({});
   return text;
 }
 

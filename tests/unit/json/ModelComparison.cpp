@@ -143,7 +143,7 @@ void expectSameArt(const model::Art& expected, const model::Art& actual, const s
   EXPECT_EQ(expected.pluginName, actual.pluginName);
   EXPECT_EQ(expected.isPluginClipping, actual.isPluginClipping);
   expectSameImage(*expected.image, *actual.image);
-  expectSameText(expected.text, actual.text);
+  expectSameText(*expected.text, *actual.text);
   ASSERT_EQ(expected.children.size(), actual.children.size());
   for (size_t i = 0; i < expected.children.size(); ++i) {
     expectSameArt(*expected.children[i], *actual.children[i], where + "/" + std::to_string(i));

@@ -11,7 +11,7 @@ std::unique_ptr<Art> textFrame(const std::string& characters, const Colour& fill
   run.fontFamily = "DejaVu Sans";
   run.fontSize = 40;
   run.fill = fill;
-  art->text.lines.push_back({{run}});
+  art->text->lines.push_back({{run}});
   return art;
 }
 
@@ -43,10 +43,10 @@ TEST(TextRendering, GlyphsStandUprightOnTheirBaseline) {
 TEST(TextRendering, RunPlacementMovesAndScalesTheText) {
   model::Document document;
   auto frame = textFrame("L");
-  model::GlyphRun& run = frame->text.lines[0].runs[0];
+  model::GlyphRun& run = frame->text->lines[0].runs[0];
   run.origin = {100, 0};
   run.horizontalScale = 2;
-  frame->text.matrix = {1, 0, 0, 1, 0, 10};  // the whole frame up by 10
+  frame->text->matrix = {1, 0, 0, 1, 0, 10};  // the whole frame up by 10
   const Art& art = place(document, groupOf(std::move(frame), rectangle(-10, -20, 200, 50, Colour::none())));
   const Rendered out = render(document, art);
   const int baselineRow = 40;

@@ -27,7 +27,7 @@ struct Imported {
             ADD_FAILURE() << "no text frame " << i;
             return none;
         }
-        return frames[i]->text;
+        return *frames[i]->text;
     }
     // The runs' characters, line by line: "ab|c" is a line of the runs "ab" and "c".
     std::vector<std::string> lines(size_t i = 0) const {

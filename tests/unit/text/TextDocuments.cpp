@@ -29,8 +29,8 @@ model::GlyphRun withFont(model::GlyphRun run, std::string family, std::string st
 std::unique_ptr<model::Art> textFrame(std::vector<std::vector<model::GlyphRun>> lines, model::Matrix matrix) {
   auto art = model::Art::make(model::ArtKind::TextFrame);
   art->name = "Words";
-  art->text.matrix = matrix;
-  for (auto& runs : lines) art->text.lines.push_back({std::move(runs)});
+  art->text->matrix = matrix;
+  for (auto& runs : lines) art->text->lines.push_back({std::move(runs)});
   return art;
 }
 
