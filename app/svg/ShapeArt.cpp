@@ -66,6 +66,22 @@ std::unique_ptr<model::Art> outlineArt(const PathGeometry& rootGeometry, const m
     return compound;
 }
 
+// A shape split into its fill and its stroke, listed front to back: what is painted last comes
+// first, as the paint order says.
+std::unique_ptr<model::Art> splitGroup(ImportContext& context, std::unique_ptr<model::Art> fillArt,
+                                       std::unique_ptr<model::Art> strokeArt, bool isStrokeFirst) {
+    auto group = model::Art::make(model::ArtKind::Group);
+    context.splitGroups.insert(group.get());
+    if (isStrokeFirst) {
+        group->children.push_back(std::move(fillArt));
+        group->children.push_back(std::move(strokeArt));
+    } else {
+        group->children.push_back(std::move(strokeArt));
+        group->children.push_back(std::move(fillArt));
+    }
+    return group;
+}
+
 } // namespace
 
 std::unique_ptr<model::Art> makeOutlineArt(ImportContext& context, pugi::xml_node element,
@@ -144,19 +160,8 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
         return picture(both, fill.isPainted ? fill.alpha : stroke.alpha);
     }
     if (isStrokePicture) {
-        auto group = model::Art::make(model::ArtKind::Group);
-        context.splitGroups.insert(group.get());
-        auto fillArt = outlineArt(root, fillStyle, scope.opacity * fill.alpha);
-        auto strokeArt = picture(strokeStyle, stroke.alpha);
-        // Front to back, as the paint order says.
-        if (isStrokeFirst) {
-            group->children.push_back(std::move(fillArt));
-            group->children.push_back(std::move(strokeArt));
-        } else {
-            group->children.push_back(std::move(strokeArt));
-            group->children.push_back(std::move(fillArt));
-        }
-        return group;
+        return splitGroup(context, outlineArt(root, fillStyle, scope.opacity * fill.alpha),
+                          picture(strokeStyle, stroke.alpha), isStrokeFirst);
     }
     if (!isSplit) {
         model::Style both = fillStyle;
@@ -164,19 +169,8 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
         both.stroke = strokeStyle.stroke;
         return outlineArt(root, both, scope.opacity * (fill.isPainted ? fill.alpha : stroke.alpha));
     }
-    auto fillArt = outlineArt(root, fillStyle, scope.opacity * fill.alpha);
-    auto strokeArt = outlineArt(root, strokeStyle, scope.opacity * stroke.alpha);
-    auto group = model::Art::make(model::ArtKind::Group);
-    context.splitGroups.insert(group.get());
-    // Front to back: what is painted last comes first.
-    if (isStrokeFirst) {
-        group->children.push_back(std::move(fillArt));
-        group->children.push_back(std::move(strokeArt));
-    } else {
-        group->children.push_back(std::move(strokeArt));
-        group->children.push_back(std::move(fillArt));
-    }
-    return group;
+    return splitGroup(context, outlineArt(root, fillStyle, scope.opacity * fill.alpha),
+                      outlineArt(root, strokeStyle, scope.opacity * stroke.alpha), isStrokeFirst);
 }
 
 } // namespace lumetra::svg
