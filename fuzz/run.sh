@@ -11,6 +11,7 @@ work="$here/work"
 mkdir -p "$work/corpus/$harness" "$work/artifacts/$harness" "$work/logs"
 [ -d "$here/corpus/$harness" ] || "$here/make-seeds.py" >/dev/null
 log="$work/logs/$harness-$(date -u +%Y%m%dT%H%M%S).log"
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 before=$(ls "$work/artifacts/$harness" | wc -l)
 status=0
 /usr/bin/time -f 'cpu-seconds %U %S' -o "$log.time" \

@@ -1,16 +1,19 @@
-// The two importers over untrusted bytes: a document, or a clean import error, and nothing else.
+// The two importers over untrusted bytes: a sane document, or a clean import error, and nothing else.
 #include "fuzz/harness/ImportHarnesses.h"
 
 #include "app/json/JsonReader.h"
 #include "app/svg/SvgImporter.h"
 #include "fuzz/harness/Harnesses.h"
+#include "fuzz/harness/ModelChecks.h"
 
 namespace lumetra::fuzz {
 
 std::optional<model::Document> importSvgInput(std::string_view input, const std::filesystem::path& path) {
   svg::Diagnostics diagnostics;
   try {
-    return svg::importSvgText(std::string(input), path, diagnostics);
+    model::Document document = svg::importSvgText(std::string(input), path, diagnostics);
+    requireSaneDocument(document);
+    return document;
   } catch (const svg::ImportError& error) {
     require(!error.message().empty(), "import error without a message");
     return std::nullopt;
@@ -24,7 +27,9 @@ void fuzzSvgImport(std::string_view input) {
 
 std::optional<model::Document> importJsonInput(std::string_view input, const std::filesystem::path& path) {
   try {
-    return json::parseDocument(input, path.string()).document;
+    model::Document document = json::parseDocument(input, path.string()).document;
+    requireSaneDocument(document);
+    return document;
   } catch (const json::ImportError& error) {
     require(!error.message().empty(), "import error without a message");
     return std::nullopt;
