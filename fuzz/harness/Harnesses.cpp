@@ -6,9 +6,15 @@ namespace lumetra::fuzz {
 
 const std::vector<Harness>& allHarnesses() {
   static const std::vector<Harness> harnesses{
-      {"svg_import", fuzzSvgImport},   {"json_import", fuzzJsonImport},     {"path_data", fuzzPathData},
-      {"transform", fuzzTransform},    {"css", fuzzCss},                    {"svg_values", fuzzSvgValues}    ,
-      {"layer_names", fuzzLayerNames}, {"clock_options", fuzzClockOptions}, {"export_page", fuzzExportPage},
+      {"svg_import", fuzzSvgImport},
+      {"json_import", fuzzJsonImport},
+      {"path_data", fuzzPathData},
+      {"transform", fuzzTransform},
+      {"css", fuzzCss},
+      {"svg_values", fuzzSvgValues},
+      {"layer_names", fuzzLayerNames},
+      {"clock_options", fuzzClockOptions},
+      {"export_page", fuzzExportPage},
       {"export_json_page", fuzzExportJsonPage},
   };
   return harnesses;

@@ -14,9 +14,10 @@ class Finding : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-// Throws Finding with the message unless the condition holds.
-inline void require(bool condition, const std::string& message) {
-  if (!condition) throw Finding(message);
+// Throws Finding with the message unless the condition holds. A view, so that the checks in hot
+// loops build no string while they hold.
+inline void require(bool condition, std::string_view message) {
+  if (!condition) throw Finding(std::string(message));
 }
 
 struct Harness {

@@ -22,7 +22,8 @@ bool isCleanOptionText(const std::string& text) {
 
 // Debug-mode comments are written as "\n//" lines, so each line of the capture must stay a comment.
 void requireCommentLines(const std::string& written) {
-  require(markupBreakIn(written).empty(), "debug comment holds " + markupBreakIn(written));
+  const std::string markup = markupBreakIn(written);
+  require(markup.empty(), "debug comment holds " + markup);
   require(written.find("\xE2\x80\xA8") == std::string::npos && written.find("\xE2\x80\xA9") == std::string::npos,
           "debug comment holds U+2028 or U+2029");
   size_t start = 0;
@@ -76,7 +77,8 @@ void fuzzClockOptions(std::string_view input) {
   clock.writeUpdate("this");
   clock.writeTriggers("this");
   const std::string written = capture.text();
-  require(markupBreakIn(written).empty(), "clock statements hold " + markupBreakIn(written));
+  const std::string markup = markupBreakIn(written);
+  require(markup.empty(), "clock statements hold " + markup);
 }
 
 }  // namespace lumetra::fuzz
