@@ -4,7 +4,15 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { projectRoot } from '../support/browser.mjs';
 
-export const corpusDir = process.env.LUMETRA_CORPUS ?? path.resolve(projectRoot, '..', 'shared', 'corpus');
+// LUMETRA_CORPUS, else the shared corpus beside the checkout, else the workplace's own copy (a
+// clean checkout for CI may live elsewhere).
+function findCorpus() {
+  if (process.env.LUMETRA_CORPUS) return process.env.LUMETRA_CORPUS;
+  const candidates = [path.resolve(projectRoot, '..', 'shared', 'corpus'), '/work/shared/corpus'];
+  return candidates.find((dir) => existsSync(path.join(dir, 'manifest.tsv'))) ?? candidates[0];
+}
+
+export const corpusDir = findCorpus();
 export const examplesDir = path.join(projectRoot, 'examples');
 
 // Manifest rows: file, category and sha256, the columns the sample is drawn by.
