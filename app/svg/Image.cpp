@@ -116,6 +116,11 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
         art->image->file = file->string();
         art->image->mimeType = header->mimeType;
     }
+    if (double(header->width) * double(header->height) > ImportLimits::maxImagePixels) {
+        context.warn(element, "image of " + std::to_string(header->width) + " by " + std::to_string(header->height) +
+                                  " pixels is larger than the limit; left out");
+        return nullptr;
+    }
     art->image->pixelWidth = header->width;
     art->image->pixelHeight = header->height;
 

@@ -33,6 +33,10 @@ struct ImportLimits {
     std::size_t maxReferenceDepth = 32;
     // Coordinates beyond this are not drawings but broken numbers.
     double maxCoordinate = 1e8;
+    // One path of more segments, or one image of more pixels, is a broken or hostile file, not a
+    // drawing: the path is cut there, the image left out.
+    static constexpr std::size_t maxPathSegments = 1'000'000;
+    static constexpr double maxImagePixels = 268'435'456.0;  // 16384 by 16384
 };
 
 struct ImportContext {

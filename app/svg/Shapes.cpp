@@ -12,6 +12,21 @@ namespace lumetra::svg {
 
 namespace {
 
+// Cuts the geometry after limit segments; true when anything was cut.
+bool keepFirstSegments(PathGeometry& geometry, std::size_t limit) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < geometry.size(); ++i) {
+        if (kept + geometry[i].segments.size() <= limit) {
+            kept += geometry[i].segments.size();
+            continue;
+        }
+        geometry[i].segments.resize(limit - kept);
+        geometry.resize(geometry[i].segments.empty() ? i : i + 1);
+        return true;
+    }
+    return false;
+}
+
 // Cubic handle length for a quarter ellipse.
 constexpr double kappa = 0.5522847498307936;
 
@@ -101,6 +116,9 @@ std::optional<PathGeometry> shapeGeometry(ImportContext& context, pugi::xml_node
         if (data.errorOffset)
             context.warn(e, "path data has an error at character " + std::to_string(*data.errorOffset + 1) +
                                 "; drawn up to it");
+        if (keepFirstSegments(data.geometry, ImportLimits::maxPathSegments))
+            context.warn(e, "path has more than " + std::to_string(ImportLimits::maxPathSegments) +
+                                " segments; the rest is left out");
         if (!data.geometry.empty()) result = std::move(data.geometry);
     } else if (name == "rect") {
         result = rect(e, f);

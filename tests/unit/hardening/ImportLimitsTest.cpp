@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/cli/DocumentLoader.h"
+#include "app/svg/ImportContext.h"
+#include "app/svg/SvgImporter.h"
 
 namespace lumetra {
 namespace {
@@ -41,6 +43,34 @@ TEST(ImportLimits, EachLimitStopsWithAMessageNamingIt) {
     const std::string messages = messagesOf(inputs / c.file);
     EXPECT_NE(messages.find(c.message), std::string::npos) << c.file << " gave:\n" << messages.substr(0, 2000);
   }
+}
+
+}  // namespace
+}  // namespace lumetra
+
+namespace lumetra {
+namespace {
+
+std::string warningsOf(const std::string& svg) {
+  svg::Diagnostics diagnostics;
+  svg::importSvgText(svg, "limits.svg", diagnostics);
+  std::string messages;
+  for (const auto& warning : diagnostics.warnings()) messages += warning.message + "\n";
+  return messages;
+}
+
+TEST(ImportLimits, OverlongPathsAreCutAndOversizedImagesLeftOut) {
+  std::string path = "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0";
+  for (std::size_t i = 0; i <= svg::ImportLimits::maxPathSegments; ++i) path += "h1";
+  path += "\"/></svg>";
+  EXPECT_NE(warningsOf(path).find("segments; the rest is left out"), std::string::npos);
+
+  // A PNG header claiming 1000000 by 1000000 pixels.
+  const std::string image =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"><image width=\"10\" "
+      "height=\"10\" href=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAPQkAAD0JACAYAAAAfFcSJAAAADUlEQVR4nGP4z8DwHwAFAAH/"
+      "iZk9HQAAAABJRU5ErkJggg==\"/></svg>";
+  EXPECT_NE(warningsOf(image).find("pixels is larger than the limit; left out"), std::string::npos);
 }
 
 }  // namespace
