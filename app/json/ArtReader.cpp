@@ -52,6 +52,9 @@ void readSymbol(const Object& object, model::Art& art) {
 }  // namespace
 
 std::vector<model::Segment> readSegments(const Value& value) {
+  if (value.json().is_array() && value.json().size() > maxPathSegments) {
+    value.fail("a path has more than " + std::to_string(maxPathSegments) + " segments");
+  }
   std::vector<model::Segment> segments;
   for (const Value& element : value.elements()) {
     const std::size_t size = element.json().is_array() ? element.json().size() : 0;

@@ -40,6 +40,10 @@ model::Image readImage(const Value& value) {
   constexpr int maxPixels = std::numeric_limits<int>::max();
   if (auto width = object.find("width")) image.pixelWidth = width->integer(0, maxPixels);
   if (auto height = object.find("height")) image.pixelHeight = height->integer(0, maxPixels);
+  if (double(image.pixelWidth) * double(image.pixelHeight) > maxImagePixels) {
+    value.fail("an image of " + std::to_string(image.pixelWidth) + " by " + std::to_string(image.pixelHeight) +
+               " pixels is larger than the limit");
+  }
   object.read("matrix", image.matrix);
   return image;
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/cli/DocumentLoader.h"
+#include "app/json/JsonReader.h"
+#include "app/json/Limits.h"
 #include "app/svg/ImportContext.h"
 #include "app/svg/SvgImporter.h"
 
@@ -71,6 +73,32 @@ TEST(ImportLimits, OverlongPathsAreCutAndOversizedImagesLeftOut) {
       "height=\"10\" href=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAPQkAAD0JACAYAAAAfFcSJAAAADUlEQVR4nGP4z8DwHwAFAAH/"
       "iZk9HQAAAABJRU5ErkJggg==\"/></svg>";
   EXPECT_NE(warningsOf(image).find("pixels is larger than the limit; left out"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumetra
+
+namespace lumetra {
+namespace {
+
+std::string errorOf(const std::string& json) {
+  try {
+    json::parseDocument(json, "limits.json");
+  } catch (const json::ImportError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(ImportLimits, JsonPathsAndImagesHaveTheSameLimits) {
+  std::string path = R"({"format":"lumetra-document","version":1,"layers":[{"title":"L","art":[{"kind":"path","segments":[)";
+  for (std::size_t i = 0; i <= json::maxPathSegments; ++i) path += (i ? ",[0,0]" : "[0,0]");
+  path += "]}]}]}";
+  EXPECT_NE(errorOf(path).find("a path has more than 1000000 segments"), std::string::npos);
+
+  const std::string image = R"({"format":"lumetra-document","version":1,"layers":[{"title":"L","art":[)"
+                            R"({"kind":"placed","image":{"file":"a.png","width":20000,"height":20000}}]}]})";
+  EXPECT_NE(errorOf(image).find("pixels is larger than the limit"), std::string::npos);
 }
 
 }  // namespace
