@@ -20,8 +20,7 @@ const AISymbolSuite symbolSuite{
       return kNoErr;
     },
     [](AIArtHandle handle, AIRealMatrix* transform) -> AIErr {
-      const model::Matrix& m = toArt(handle)->symbolTransform;
-      *transform = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+      *transform = toHost(toArt(handle)->symbolTransform);
       return kNoErr;
     },
 };

@@ -102,8 +102,6 @@ const AIArtSuite artSuite{
     },
 };
 
-model::Matrix toModel(const AIRealMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-AIRealMatrix toHost(const model::Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
 const AIRealMathSuite realMathSuite{
     [](AIRealMatrix* m) -> AIErr {

@@ -1,9 +1,13 @@
-// Host handles are model objects seen through opaque pointer types.
+// Host handles are model objects seen through opaque pointer types; host matrices are model
+// matrices in the host's record.
 #pragma once
 #include "app/model/Document.h"
 #include "host/AITypes.h"
 
 namespace lumetra::host {
+
+inline AIRealMatrix toHost(const model::Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+inline model::Matrix toModel(const AIRealMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
 inline model::Art* toArt(AIArtHandle handle) { return reinterpret_cast<model::Art*>(handle); }
 inline AIArtHandle toHandle(const model::Art* art) {

@@ -7,8 +7,6 @@
 namespace lumetra::host {
 namespace {
 
-AIRealMatrix toHost(const model::Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-
 template <typename T>
 const T* at(const std::vector<T>& list, int index) {
   return (index >= 0 && index < static_cast<int>(list.size())) ? &list[static_cast<size_t>(index)] : nullptr;
