@@ -53,10 +53,7 @@ AIRealPoint DrawFunction::origin(const AIRealRect& documentBounds) const {
 
 void DrawFunction::writeBody(const AIRealRect& documentBounds) {
   pageStream << "\n\n    function " << name << "(ctx) {";
-  if (usesAlpha || usesGradient || usesPattern) pageStream << "\n";
-  if (usesAlpha) pageStream << "\n" << indent(0) << "var alpha = ctx.globalAlpha;";
-  if (usesGradient) pageStream << "\n" << indent(0) << "var gradient;";
-  if (usesPattern) pageStream << "\n" << indent(0) << "var pattern;";
+  writeVariableDeclarations(usesAlpha, usesGradient, usesPattern);
   AIRealMatrix& transform = canvas->currentState().internalTransform;
   check(sAIRealMath->AIRealMatrixSetIdentity(&transform));
   check(sAIRealMath->AIRealMatrixConcatScale(&transform, 1, -1));

@@ -47,13 +47,6 @@ void drawDefinition(Canvas& canvas, AIArtHandle art) {
   canvas.setStateDepth(1);
 }
 
-void writeVariableDeclarations(bool usesAlpha, bool usesGradient, bool usesPattern) {
-  if (usesAlpha || usesGradient || usesPattern) pageStream << "\n";
-  if (usesAlpha) pageStream << "\n" << indent(0) << "var alpha = ctx.globalAlpha;";
-  if (usesGradient) pageStream << "\n" << indent(0) << "var gradient;";
-  if (usesPattern) pageStream << "\n" << indent(0) << "var pattern;";
-}
-
 }  // namespace
 
 void Document::writePage() {

@@ -83,6 +83,13 @@ void writeMatrix(const AIRealMatrix& m) {
              << fixed(m.tx, 1) << ", " << fixed(m.ty, 1);
 }
 
+void writeVariableDeclarations(bool usesAlpha, bool usesGradient, bool usesPattern) {
+  if (usesAlpha || usesGradient || usesPattern) pageStream << "\n";
+  if (usesAlpha) pageStream << "\n" << indent(0) << "var alpha = ctx.globalAlpha;";
+  if (usesGradient) pageStream << "\n" << indent(0) << "var gradient;";
+  if (usesPattern) pageStream << "\n" << indent(0) << "var pattern;";
+}
+
 void unionBounds(const AIRealRect& source, AIRealRect& target) {
   if (source.left < target.left) target.left = source.left;
   if (source.top > target.top) target.top = source.top;

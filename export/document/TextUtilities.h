@@ -24,6 +24,8 @@ bool fileExists(const std::string& path);
 std::string uniqueFileName(const std::string& folder, const std::string& prefix, const std::string& suffix);
 
 void writeMatrix(const AIRealMatrix& matrix);
+// The locals a draw or symbol function declares for the opacity, gradients and patterns it uses.
+void writeVariableDeclarations(bool usesAlpha, bool usesGradient, bool usesPattern);
 void unionBounds(const AIRealRect& source, AIRealRect& target);
 // left and bottom at the largest single-precision value, top and right at its negative.
 AIRealRect emptyBounds();
