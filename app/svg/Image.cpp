@@ -1,6 +1,7 @@
 #include "app/svg/Builders.h"
 
 #include "app/svg/DataUri.h"
+#include "app/svg/Gzip.h"
 #include "app/svg/ImageHeader.h"
 #include "app/svg/ModelGeometry.h"
 #include "app/svg/ReferenceChain.h"
@@ -14,6 +15,9 @@
 namespace lumetra::svg {
 
 namespace {
+
+// Far above any drawing, far below what a small hostile stream can inflate to.
+constexpr std::size_t maxInflatedSvgBytes = std::size_t(64) << 20;
 
 bool isNetworkReference(std::string_view href) {
     if (href.starts_with("//")) return true;
@@ -56,6 +60,17 @@ std::vector<std::uint8_t> fileStart(const std::filesystem::path& path, std::size
     return bytes;
 }
 
+// An SVG image's text, inflated when it is compressed (.svgz); nothing, with a warning, when
+// that fails.
+std::optional<std::string> svgText(ImportContext& context, pugi::xml_node element, std::string bytes) {
+    const auto raw = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    if (!isGzip(raw)) return bytes;
+    auto text = inflateGzip(raw, maxInflatedSvgBytes);
+    if (!text) context.warn(element, "the compressed SVG image is corrupt or inflates past " +
+                                         std::to_string(maxInflatedSvgBytes >> 20) + " MiB; left out");
+    return text;
+}
+
 ImageFrame imageFrame(pugi::xml_node element, const ComputedStyle& style, const Scope& inner) {
     const UnitFrame units{false, inner.viewportWidth, inner.viewportHeight, style.fontSize};
     auto given = [&](const char* name, Axis axis) -> std::optional<double> {
@@ -79,10 +94,13 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
             context.warn(element, "the image's data: URI is corrupt; left out");
             return nullptr;
         }
-        if (uri->mediaType == "image/svg+xml")
-            return importSvgImage(context, element, std::string(uri->bytes.begin(), uri->bytes.end()),
+        if (uri->mediaType == "image/svg+xml") {
+            auto text = svgText(context, element, std::string(uri->bytes.begin(), uri->bytes.end()));
+            if (!text) return nullptr;
+            return importSvgImage(context, element, std::move(*text),
                                   context.xml.path().string() + " (embedded SVG image)", imageFrame(element, style, inner),
                                   inner);
+        }
         header = readImageHeader(uri->bytes);
         if (!header) {
             context.warn(element, "image data of type " + uri->mediaType + " is not a PNG or JPEG image; left out");
@@ -100,10 +118,12 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
             context.warn(element, "image file '" + std::string(href) + "' not found; left out");
             return nullptr;
         }
-        if (file->extension() == ".svg") {
+        if (file->extension() == ".svg" || file->extension() == ".svgz") {
             std::ifstream stream(*file, std::ios::binary);
-            std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-            return importSvgImage(context, element, std::move(text), file->string(), imageFrame(element, style, inner),
+            auto text = svgText(context, element,
+                                std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>()));
+            if (!text) return nullptr;
+            return importSvgImage(context, element, std::move(*text), file->string(), imageFrame(element, style, inner),
                                   inner);
         }
         // A JPEG's frame header can follow large metadata blocks.
