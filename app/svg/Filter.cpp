@@ -66,7 +66,16 @@ std::optional<DropShadow> cssDropShadow(std::string_view text) {
     return shadow;
 }
 
-// The filter region in the element's user space.
+Box transformedBox(const Box& box, const Matrix& m) {
+    Box out;
+    for (Point corner : {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.left, box.bottom},
+                         Point{box.right, box.bottom}})
+        out.include(m.apply(corner));
+    return out;
+}
+
+} // namespace
+
 std::optional<Box> filterRegion(pugi::xml_node filter, const Box& box, const Scope& inner, const ComputedStyle& style) {
     const bool isBox = isBoundingBoxUnits(filter, "filterUnits", true);
     if (isBox && (box.isEmpty || box.width() <= 0 || box.height() <= 0)) return std::nullopt;
@@ -90,16 +99,6 @@ std::optional<Box> filterRegion(pugi::xml_node filter, const Box& box, const Sco
     return region;
 }
 
-Box transformedBox(const Box& box, const Matrix& m) {
-    Box out;
-    for (Point corner : {Point{box.left, box.top}, Point{box.right, box.top}, Point{box.left, box.bottom},
-                         Point{box.right, box.bottom}})
-        out.include(m.apply(corner));
-    return out;
-}
-
-} // namespace
-
 std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& style, const Matrix& ctm,
                                         const Scope& inner, std::unique_ptr<model::Art> art) {
     if (!art || plan.kind == FilterPlan::Kind::None || !ctm.isInvertible()) return art;
@@ -122,6 +121,7 @@ std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& st
     }
     std::unique_ptr<model::Art> group;
     if (plan.kind == FilterPlan::Kind::Raster) {
+        plan.markup.defs += elementImageWrappers(plan.elementImages, userBox, inner, style);
         group = pictureGroup(std::move(art), reach);
     } else {
         group = model::Art::make(model::ArtKind::Group);
@@ -165,7 +165,8 @@ FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const Comp
     for (std::size_t at = rest.find("url("); at != std::string_view::npos; at = rest.find("url(", at + 4))
         if (const auto each = parseLocalUrl(rest.substr(at, rest.find(')', at) - at + 1)))
             if (const pugi::xml_node node = context.find(*each)) plan.filters.push_back(node);
-    plan.markup.defs = elementMarkup(context, plan.filters);
+    plan.elementImages = findElementImages(context, plan.filters);
+    plan.markup.defs = elementMarkup(context, plan.filters, wrapperRedirects(plan.elementImages));
     plan.markup.filter = style.filter;
     plan.markup.space = toModel(artworkFlip() * ctm);
     return plan;

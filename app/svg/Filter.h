@@ -3,6 +3,7 @@
 // filter as an effect that makes the object a picture the render service draws.
 
 #include "app/model/Art.h"
+#include "app/svg/FilterImage.h"
 #include "app/svg/ImportContext.h"
 
 #include <optional>
@@ -16,7 +17,12 @@ struct FilterPlan {
     model::LiveEffect effect;
     model::RenderMarkup markup;
     std::vector<pugi::xml_node> filters; // the <filter> elements the property names
+    std::vector<ElementImage> elementImages;
 };
+
+// The filter region in the element's user space, given the element's bounding box there;
+// nothing when it is empty.
+std::optional<Box> filterRegion(pugi::xml_node filter, const Box& box, const Scope& inner, const ComputedStyle& style);
 
 FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const ComputedStyle& style, const Matrix& ctm);
 // The art carrying the planned effect, grouped with a guide over the area the

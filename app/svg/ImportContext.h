@@ -56,6 +56,7 @@ struct ImportContext {
     std::map<std::string, int> gradientIndex;
     std::map<std::string, int> definitionIndex;
     int imageDepth = 0;            // SVG documents shown by <image> inside one another
+    int generatedIds = 0;          // ids made up for markup the render service reads
     // Groups that only hold the fill and the stroke of one shape: where nothing wraps
     // them, their parts join the parent directly.
     std::unordered_set<const model::Art*> splitGroups;

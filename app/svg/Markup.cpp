@@ -9,9 +9,7 @@
 
 namespace lumetra::svg {
 
-namespace {
-
-void appendEscaped(std::string& out, std::string_view text) {
+void appendMarkupEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
         case '&': out += "&amp;"; break;
@@ -22,6 +20,8 @@ void appendEscaped(std::string& out, std::string_view text) {
         }
     }
 }
+
+namespace {
 
 bool isKeptAttribute(std::string_view name) {
     if (name.starts_with("on")) return false; // event handlers
@@ -43,7 +43,7 @@ void collectReferences(std::string_view value, std::vector<std::string>& ids) {
 
 class MarkupWriter {
 public:
-    explicit MarkupWriter(ImportContext& context) : context_(context) {}
+    MarkupWriter(ImportContext& context, const HrefRedirects& redirects) : context_(context), redirects_(redirects) {}
 
     std::string run(const std::vector<pugi::xml_node>& elements) {
         pending_.assign(elements.rbegin(), elements.rend());
@@ -82,16 +82,18 @@ private:
         for (const pugi::xml_attribute attribute : element.attributes()) {
             const std::string_view attributeName = attribute.name();
             if (!isKeptAttribute(attributeName)) continue;
-            const std::string_view value = attribute.value();
+            std::string_view value = attribute.value();
             if (attributeName == "href" || attributeName == "xlink:href") {
                 if (const auto id = parseLocalHref(value)) ids.push_back(*id);
                 else if (!value.starts_with("data:")) continue; // nothing outside is read
+                if (const auto redirect = redirects_.find(element.internal_object()); redirect != redirects_.end())
+                    value = redirect->second;
             }
             collectReferences(value, ids);
             out_ += ' ';
             out_ += attributeName;
             out_ += "=\"";
-            appendEscaped(out_, value);
+            appendMarkupEscaped(out_, value);
             out_ += '"';
         }
         std::vector<const StyleRule*> rules;
@@ -107,7 +109,7 @@ private:
         if (!style.empty()) {
             collectReferences(style, ids);
             out_ += " style=\"";
-            appendEscaped(out_, style);
+            appendMarkupEscaped(out_, style);
             out_ += '"';
         }
         for (const std::string& id : ids) queue(id);
@@ -115,7 +117,7 @@ private:
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (child.type() == pugi::node_element) write(child, depth + 1);
             else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-                appendEscaped(out_, child.value());
+                appendMarkupEscaped(out_, child.value());
         }
         out_ += "</";
         out_ += name;
@@ -123,6 +125,7 @@ private:
     }
 
     ImportContext& context_;
+    const HrefRedirects& redirects_;
     std::string out_;
     std::vector<pugi::xml_node> pending_;
     std::set<const void*> written_;
@@ -132,11 +135,16 @@ private:
 } // namespace
 
 std::string elementMarkup(ImportContext& context, pugi::xml_node element) {
-    return MarkupWriter(context).run({element});
+    return elementMarkup(context, std::vector{element}, {});
 }
 
 std::string elementMarkup(ImportContext& context, const std::vector<pugi::xml_node>& elements) {
-    return MarkupWriter(context).run(elements);
+    return elementMarkup(context, elements, {});
+}
+
+std::string elementMarkup(ImportContext& context, const std::vector<pugi::xml_node>& elements,
+                          const HrefRedirects& redirects) {
+    return MarkupWriter(context, redirects).run(elements);
 }
 
 } // namespace lumetra::svg

@@ -1,0 +1,44 @@
+// feImage of an element, rendered by the render service where browsers draw it: moved to the
+// origin of the primitive's subregion.
+#include "ImportFixture.h"
+
+#include "app/render/PngRenderer.h"
+#include "tests/unit/render/RenderFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace lumetra::svg::testing {
+namespace {
+
+using render::testing::green;
+using render::testing::isNear;
+using render::testing::Rendered;
+using render::testing::transparent;
+
+TEST(SvgImportFilterImage, ElementIsDrawnAtTheSubregionOriginInTheElementsSpace) {
+    const auto imported = importFixture("filter-feimage-of-an-element.svg");
+    struct Case {
+        const char* name;
+        double tileX, tileY;   // inside the tile where browsers draw it (source root coordinates)
+        double clearX, clearY; // inside the filter region, outside the tile
+    };
+    const Case cases[] = {
+        {"plain", 50, 20, 70, 40},         // the filter region starts at the rectangle's corner
+        {"moved", 125, 25, 135, 35},       // in the scaled element's space: half the tile's size
+        {"placed", 60, 80, 45, 65},        // the primitive's own x and y
+        {"in-box-units", 150, 70, 125, 70}, // half the box across: moved once, not twice
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto filtered = imported.all(c.name);
+        ASSERT_FALSE(filtered.empty());
+        const model::Art& group = *filtered.front();
+        ASSERT_FALSE(group.render->filter.empty());
+        const Rendered out{render::testing::Pixels(render::renderArt(imported.document, group, 1).bytes), group.bounds, 1};
+        EXPECT_TRUE(isNear(out.atArtwork(c.tileX, -c.tileY), green));
+        EXPECT_TRUE(isNear(out.atArtwork(c.clearX, -c.clearY), transparent));
+    }
+}
+
+} // namespace
+} // namespace lumetra::svg::testing
