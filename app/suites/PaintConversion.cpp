@@ -14,9 +14,8 @@ const T* at(const std::vector<T>& list, int index) {
 
 }  // namespace
 
-AIColor toHostColour(const model::Document& document, const model::Colour& colour) {
+void writeHostColour(const model::Document& document, const model::Colour& colour, AIColor& host) {
   using Kind = model::Colour::Kind;
-  AIColor host;
   const double* v = colour.values;
   switch (colour.kind) {
     case Kind::Gray:
@@ -60,15 +59,20 @@ AIColor toHostColour(const model::Document& document, const model::Colour& colou
     case Kind::None:
       break;
   }
+}
+
+AIColor toHostColour(const model::Document& document, const model::Colour& colour) {
+  AIColor host;
+  writeHostColour(document, colour, host);
   return host;
 }
 
-AIPathStyle toHostPathStyle(const model::Document& document, const model::Style& style) {
-  AIPathStyle host;
+void writeHostPathStyle(const model::Document& document, const model::Style& style, AIPathStyle& host) {
+  host = AIPathStyle{};
   host.fillPaint = style.isFilled;
   host.strokePaint = style.isStroked;
-  host.fill.color = toHostColour(document, style.fill);
-  host.stroke.color = toHostColour(document, style.stroke.colour);
+  writeHostColour(document, style.fill, host.fill.color);
+  writeHostColour(document, style.stroke.colour, host.stroke.color);
   host.stroke.width = style.stroke.width;
   host.stroke.cap = static_cast<AILineCap>(style.stroke.cap);
   host.stroke.join = static_cast<AILineJoin>(style.stroke.join);
@@ -79,7 +83,6 @@ AIPathStyle toHostPathStyle(const model::Document& document, const model::Style&
   std::copy_n(style.stroke.dashes.begin(), dashes, host.stroke.dash.array);
   host.clip = style.isClip;
   host.evenodd = style.isEvenOdd;
-  return host;
 }
 
 }  // namespace lumetra::host

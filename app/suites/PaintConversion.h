@@ -6,6 +6,9 @@
 namespace lumetra::host {
 
 AIColor toHostColour(const model::Document& document, const model::Colour& colour);
-AIPathStyle toHostPathStyle(const model::Document& document, const model::Style& style);
+// In place, into a default record: the walker asks for a path's style more than once per path,
+// and the record is large enough that building it elsewhere and copying it shows.
+void writeHostColour(const model::Document& document, const model::Colour& colour, AIColor& host);
+void writeHostPathStyle(const model::Document& document, const model::Style& style, AIPathStyle& host);
 
 }  // namespace lumetra::host

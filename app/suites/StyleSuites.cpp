@@ -11,7 +11,7 @@ namespace {
 
 const AIPathStyleSuite pathStyleSuite{
     [](AIArtHandle art, AIPathStyle* style, AIBoolean* hasAdvancedFill) -> AIErr {
-      *style = toHostPathStyle(*hostContext().document, toArt(art)->style);
+      writeHostPathStyle(*hostContext().document, toArt(art)->style, *style);
       if (hasAdvancedFill != nullptr) *hasAdvancedFill = false;
       return kNoErr;
     },

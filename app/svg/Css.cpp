@@ -2,6 +2,7 @@
 
 #include "app/svg/Scanner.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace lumetra::svg {
@@ -31,9 +32,9 @@ std::string withoutComments(std::string_view text) {
     return result;
 }
 
-// Splits at `separator` outside quotes and parentheses.
-std::vector<std::string_view> splitTopLevel(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
+// Calls `take` with each part of the text between `separator`s outside quotes and parentheses.
+template <typename Take>
+void forEachTopLevel(std::string_view text, char separator, Take take) {
     int depth = 0;
     char quote = 0;
     std::size_t start = 0;
@@ -49,11 +50,16 @@ std::vector<std::string_view> splitTopLevel(std::string_view text, char separato
         } else if (c == ')' && depth > 0) {
             --depth;
         } else if (c == separator && depth == 0) {
-            parts.push_back(text.substr(start, i - start));
+            take(text.substr(start, i - start));
             start = i + 1;
         }
     }
-    parts.push_back(text.substr(start));
+    take(text.substr(start));
+}
+
+std::vector<std::string_view> splitTopLevel(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    forEachTopLevel(text, separator, [&](std::string_view part) { parts.push_back(part); });
     return parts;
 }
 
@@ -81,11 +87,18 @@ std::size_t matchingBrace(std::string_view text, std::size_t open) {
 } // namespace
 
 std::vector<Declaration> parseDeclarations(std::string_view text) {
+    // Every element with a style attribute comes through here: no copy of the text unless it
+    // has comments, and room for every declaration at once.
+    std::string clean;
+    if (text.find("/*") != std::string_view::npos) {
+        clean = withoutComments(text);
+        text = clean;
+    }
     std::vector<Declaration> result;
-    const std::string clean = withoutComments(text);
-    for (std::string_view part : splitTopLevel(clean, ';')) {
+    result.reserve(std::size_t(std::count(text.begin(), text.end(), ';')) + 1);
+    forEachTopLevel(text, ';', [&](std::string_view part) {
         const auto colon = part.find(':');
-        if (colon == std::string_view::npos) continue;
+        if (colon == std::string_view::npos) return;
         Declaration declaration;
         declaration.name = lowered(trim(part.substr(0, colon)));
         std::string_view value = trim(part.substr(colon + 1));
@@ -97,7 +110,7 @@ std::vector<Declaration> parseDeclarations(std::string_view text) {
         declaration.value = std::string(value);
         if (!declaration.name.empty() && !declaration.value.empty())
             result.push_back(std::move(declaration));
-    }
+    });
     return result;
 }
 

@@ -13,32 +13,6 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Plain decimals ("-12.375", no exponent) whose digits fit a double exactly: one division
-// by an exact power of ten rounds correctly, as from_chars would, only faster. Path data is
-// almost all such numbers.
-std::optional<double> exactDecimal(std::string_view text) {
-    std::size_t i = 0;
-    const bool isNegative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
-    std::uint64_t mantissa = 0;
-    int digits = 0, fraction = 0;
-    bool isFraction = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !isFraction) {
-            isFraction = true;
-            continue;
-        }
-        if (!isDigit(c) || digits >= 15) return std::nullopt;
-        mantissa = mantissa * 10 + std::uint64_t(c - '0');
-        if (mantissa != 0) ++digits;
-        if (isFraction) ++fraction;
-    }
-    if (fraction > 22) return std::nullopt;
-    const double value = double(mantissa) / exactPowersOfTen[fraction];
-    return isNegative ? -value : value;
-}
-
 } // namespace
 
 bool isSvgSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -74,39 +48,55 @@ bool Scanner::consumeWord(std::string_view word) {
 
 std::optional<double> Scanner::number() {
     const std::size_t start = pos_;
+    const std::size_t size = text_.size();
+    const char* text = text_.data();
     std::size_t i = pos_;
-    if (i < text_.size() && (text_[i] == '+' || text_[i] == '-')) ++i;
-    const std::size_t mantissa = i;
-    while (i < text_.size() && isDigit(text_[i])) ++i;
-    if (i < text_.size() && text_[i] == '.' && i + 1 < text_.size() && isDigit(text_[i + 1])) {
+    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+    const bool isNegative = i > start && text[start] == '-';
+    const std::size_t mantissaStart = i;
+    // The digits are gathered while they are scanned: path data is almost all plain decimals
+    // ("-12.375"), and those need no second pass.
+    std::uint64_t mantissa = 0;
+    int significantDigits = 0, fractionDigits = 0;
+    auto gather = [&](char c) {
+        mantissa = mantissa * 10 + std::uint64_t(c - '0');
+        if (mantissa != 0) ++significantDigits;
+    };
+    while (i < size && isDigit(text[i])) gather(text[i++]);
+    if (i < size && text[i] == '.' && i + 1 < size && isDigit(text[i + 1])) {
         ++i;
-        while (i < text_.size() && isDigit(text_[i])) ++i;
-    } else if (i < text_.size() && text_[i] == '.' && i > mantissa) {
+        for (; i < size && isDigit(text[i]); ++fractionDigits) gather(text[i++]);
+    } else if (i < size && text[i] == '.' && i > mantissaStart) {
         ++i; // "5." is a number in the path grammar
     }
-    if (i == mantissa) return std::nullopt;
+    if (i == mantissaStart) return std::nullopt;
     // An exponent only when digits follow, so "1em" and "2ex" keep their units.
-    if (i < text_.size() && (text_[i] == 'e' || text_[i] == 'E')) {
+    bool hasExponent = false;
+    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
-        if (j < text_.size() && (text_[j] == '+' || text_[j] == '-')) ++j;
-        if (j < text_.size() && isDigit(text_[j])) {
-            while (j < text_.size() && isDigit(text_[j])) ++j;
+        if (j < size && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < size && isDigit(text[j])) {
+            while (j < size && isDigit(text[j])) ++j;
             i = j;
+            hasExponent = true;
         }
     }
-    if (const auto quick = exactDecimal(text_.substr(start, i - start))) {
+    // Digits that fit a double exactly, over an exact power of ten: one division rounds
+    // correctly, as from_chars would, only faster.
+    if (!hasExponent && significantDigits <= 15 && fractionDigits <= 22) {
         pos_ = i;
-        return quick;
+        const double value = double(mantissa) / exactPowersOfTen[fractionDigits];
+        return isNegative ? -value : value;
     }
     // from_chars rejects a leading '+'.
-    const char* first = text_.data() + start + (text_[start] == '+' ? 1 : 0);
+    const char* first = text + start + (text[start] == '+' ? 1 : 0);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(first, text_.data() + i, value);
+    const auto [end, error] = std::from_chars(first, text + i, value);
     if (error != std::errc() || !std::isfinite(value)) {
         pos_ = start;
         return std::nullopt;
     }
-    pos_ = std::size_t(end - text_.data());
+    pos_ = std::size_t(end - text);
     return value;
 }
 

@@ -21,7 +21,7 @@ bool hasClass(std::string_view classes, std::string_view wanted) {
 }
 
 struct Ranked {
-    const Declaration* declaration;
+    std::string_view name, value;
     int tier; // presentation attribute, sheet, style attribute; +3 when important
     int specificity;
     int order;
@@ -71,20 +71,19 @@ std::vector<const StyleRule*> StyleCascade::candidates(pugi::xml_node element) c
 }
 
 ComputedStyle StyleCascade::compute(pugi::xml_node element, const ComputedStyle& parent) const {
-    std::vector<Declaration> attributes;
+    const std::vector<Declaration> inline_ = parseDeclarations(element.attribute("style").value());
+    std::vector<Ranked> ranked;
+    ranked.reserve(inline_.size() + 8);
+    // Attribute names and values stay in the document, so they are ranked where they are.
     for (const pugi::xml_attribute attribute : element.attributes())
         if (isPresentationAttribute(attribute.name()))
-            attributes.push_back({attribute.name(), attribute.value(), false});
-    const std::vector<Declaration> inline_ = parseDeclarations(element.attribute("style").value());
-
-    std::vector<Ranked> ranked;
-    for (const auto& d : attributes) ranked.push_back({&d, 0, 0, 0});
+            ranked.push_back({attribute.name(), attribute.value(), 0, 0, 0});
     if (!sheet_.rules.empty())
         for (const StyleRule* rule : candidates(element))
             if (matches(rule->selector, element))
                 for (const auto& d : rule->declarations)
-                    ranked.push_back({&d, d.isImportant ? 4 : 1, rule->selector.specificity(), rule->order});
-    for (const auto& d : inline_) ranked.push_back({&d, d.isImportant ? 5 : 2, 0, 0});
+                    ranked.push_back({d.name, d.value, d.isImportant ? 4 : 1, rule->selector.specificity(), rule->order});
+    for (const auto& d : inline_) ranked.push_back({d.name, d.value, d.isImportant ? 5 : 2, 0, 0});
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) {
         if (x.tier != y.tier) return x.tier < y.tier;
         if (x.specificity != y.specificity) return x.specificity < y.specificity;
@@ -94,10 +93,9 @@ ComputedStyle StyleCascade::compute(pugi::xml_node element, const ComputedStyle&
     ComputedStyle style = inheritedFrom(parent);
     // font-size first: em lengths of the other properties depend on it.
     for (const Ranked& r : ranked)
-        if (r.declaration->name == "font-size") applyProperty(style, "font-size", r.declaration->value, parent);
+        if (r.name == "font-size") applyProperty(style, "font-size", r.value, parent);
     for (const Ranked& r : ranked)
-        if (r.declaration->name != "font-size")
-            applyProperty(style, r.declaration->name, r.declaration->value, parent);
+        if (r.name != "font-size") applyProperty(style, r.name, r.value, parent);
     return style;
 }
 

@@ -1,5 +1,7 @@
 #include "export/art/Paths.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/art/ArtWalker.h"
@@ -32,11 +34,10 @@ void writePoint(Statement& statement, const AIRealPoint& p) { statement << fixed
 bool samePoint(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
 
 // cur arrives unconverted and leaves converted; prev is already converted.
-void writeSegment(const Canvas& canvas, const AIPathSegment& prev, AIPathSegment& cur, int depth) {
+void writeSegment(const Canvas& canvas, const AIPathSegment& prev, AIPathSegment& cur, std::string_view lead,
+                  Statement& statement) {
   convertSegment(canvas, cur);
-  // Paths are most of a page: each segment is built in memory and written in one piece.
-  Statement statement;
-  statement << "\n" << indent(depth) << canvas.contextName;
+  statement << lead;
   if (samePoint(prev.p, prev.out) && samePoint(cur.p, cur.in)) {
     statement << ".lineTo(";
     writePoint(statement, cur.p);
@@ -111,17 +112,17 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
   check(sAIPath->GetPathClosed(art, &isClosed));
   const AIPathSegment firstUnconverted = segments[0];
   convertSegment(canvas, segments[0]);
-  {
-    Statement moveTo;
-    moveTo << "\n" << indent(depth) << canvas.contextName << ".moveTo(";
-    writePoint(moveTo, segments[0].p);
-    moveTo << ");";
-  }
-  for (size_t i = 1; i < segments.size(); ++i) writeSegment(canvas, segments[i - 1], segments[i], depth);
+  // Outlines are most of a page: the whole outline is built in memory and written in one piece.
+  const std::string lead = "\n" + indent(depth) + canvas.contextName;
+  Statement statement;
+  statement << lead << ".moveTo(";
+  writePoint(statement, segments[0].p);
+  statement << ");";
+  for (size_t i = 1; i < segments.size(); ++i) writeSegment(canvas, segments[i - 1], segments[i], lead, statement);
   if (!isClosed) return;
   AIPathSegment closing = firstUnconverted;
-  writeSegment(canvas, segments.back(), closing, depth);
-  pageStream << "\n" << indent(depth) << canvas.contextName << ".closePath();";
+  writeSegment(canvas, segments.back(), closing, lead, statement);
+  statement << lead << ".closePath();";
 }
 
 void paintPath(Canvas& canvas, const AIPathStyle& style, int depth) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -77,20 +78,40 @@ PageFileBuffer pageFile;
 
 }  // namespace
 
+// Whether the exact product value * power (power a power of ten, exact in a double) has a
+// fraction above one half, when its rounded product scaled has a fraction near one half. The
+// rounding error of the product is exact through fma, and so is fraction - 0.5 there, so the
+// comparison is exact; an exact tie is left to the caller.
+enum class Half { Below, Above, Tie };
+Half compareWithHalf(double magnitude, double power, double scaled, double fraction) {
+  const double error = std::fma(magnitude, power, -scaled);
+  const double aboveHalf = fraction - 0.5;
+  if (aboveHalf == -error) return Half::Tie;
+  return aboveHalf > -error ? Half::Above : Half::Below;
+}
+
 // Fixed notation of value with decimals digits after the point, as the standard formatting rounds
-// the stored value. The quick path is exact whenever the scaled value is not within rounding
-// error of a tie; the rest goes through std::to_chars. A page never carries NaN or Infinity.
+// the stored value. The quick path rounds the scaled value as the exact decimal expansion would;
+// only exact ties and large values go through std::to_chars. A page never carries NaN or Infinity.
 char* formatFixed(char* out, double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
   static constexpr double powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   if (decimals >= 0 && decimals <= 6) {
-    const double scaled = (value < 0 ? -value : value) * powers[decimals];
+    const double magnitude = value < 0 ? -value : value;
+    const double scaled = magnitude * powers[decimals];
     if (scaled < 1e9) {
       // Truncation is exact here (scaled is non-negative and small), and cheaper than floor.
       auto whole = static_cast<unsigned long long>(scaled);
       const double fraction = scaled - static_cast<double>(whole);
-      if (fraction < 0.5 - 1e-6 || fraction > 0.5 + 1e-6) {
-        if (fraction > 0.5) ++whole;
+      bool isUp = fraction > 0.5;
+      bool isDecided = fraction < 0.5 - 1e-6 || fraction > 0.5 + 1e-6;
+      if (!isDecided) {
+        const Half half = compareWithHalf(magnitude, powers[decimals], scaled, fraction);
+        isDecided = half != Half::Tie;
+        isUp = half == Half::Above;
+      }
+      if (isDecided) {
+        if (isUp) ++whole;
         char digits[24];
         char* end = digits + sizeof digits;
         char* start = end;
@@ -143,16 +164,15 @@ std::string& statementText() {
 }
 }  // namespace
 
-Statement::Statement() : text_(statementText()) { text_.clear(); }
+Statement::Statement() : text_(statementText()) {}
 
-Statement::~Statement() { pageStream.write(text_.data(), static_cast<std::streamsize>(text_.size())); }
-
-Statement& Statement::operator<<(Fixed number) {
-  pageStream.precision(number.decimals);
-  char text[400];
-  text_.append(text, formatFixed(text, number.value, number.decimals));
-  return *this;
+Statement::~Statement() {
+  pageStream.write(text_.data(), static_cast<std::streamsize>(used_));
+  // The stream remembers the last setting, as if each number had been inserted on its own.
+  if (decimals_ >= 0) pageStream.precision(decimals_);
 }
+
+void Statement::grow(size_t size) { text_.resize(std::max(size, 2 * text_.size())); }
 
 PageCapture::PageCapture() : previous_(pageStream.rdbuf(&buffer_)) { pageStream.clear(); }
 

@@ -1,5 +1,6 @@
 // The one output stream of an export, and the process-wide debug flag every writer reads.
 #pragma once
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -24,8 +25,10 @@ std::ostream& operator<<(std::ostream& out, Fixed number);
 // Fixed notation into a character buffer (at least 400 bytes from out); returns the end.
 char* formatFixed(char* out, double value, int decimals);
 
-// One statement built in memory and written to pageStream in one piece: writers of long runs of
-// numbers (path segments, samples) use it instead of many small stream insertions.
+// Statements built in memory and written to pageStream in one piece: writers of long runs of
+// numbers (path outlines, samples) use it instead of many small stream insertions. Text is copied
+// straight into a buffer that only grows, so a warm statement costs no allocation and no string
+// bookkeeping per piece. One statement at a time: they share the buffer.
 class Statement {
  public:
   Statement();
@@ -33,13 +36,28 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
   Statement& operator<<(std::string_view text) {
-    text_.append(text);
+    std::memcpy(room(text.size()), text.data(), text.size());
+    used_ += text.size();
     return *this;
   }
-  Statement& operator<<(Fixed number);
+  Statement& operator<<(Fixed number) {
+    char* start = room(longestFixed);
+    used_ += static_cast<size_t>(formatFixed(start, number.value, number.decimals) - start);
+    decimals_ = number.decimals;
+    return *this;
+  }
 
  private:
+  static constexpr size_t longestFixed = 400;
+  char* room(size_t count) {
+    if (used_ + count > text_.size()) grow(used_ + count);
+    return text_.data() + used_;
+  }
+  void grow(size_t size);
+
   std::string& text_;
+  size_t used_ = 0;
+  int decimals_ = -1;  // of the last number, for the stream's remembered setting
 };
 
 // Redirects pageStream into a string for as long as it lives (tests, and texts built in memory).

@@ -133,9 +133,13 @@ TEST(Numbers, FixedAgreesWithStandardFormatting) {
     state = state * 1103515245u + 12345u;
     values.push_back((static_cast<double>(state % 2000000) - 1000000) / 1000.0);
     values.push_back((static_cast<double>(state % 20001) - 10000) / 20.0);
+    // Two-decimal coordinates moved by a translation, as path data reaches the page: the products
+    // land within rounding error of a half, on either side.
+    values.push_back((static_cast<double>(state % 200001) - 100000) / 100.0 + 104.7);
+    values.push_back((static_cast<double>(state % 2001) - 1000) / 2000.0 * 3.0);
   }
   for (double value : values) {
-    for (int decimals = 0; decimals <= 4; ++decimals) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
       char expected[400];
       const auto end = std::to_chars(expected, expected + sizeof expected, value, std::chars_format::fixed, decimals);
       PageCapture capture;
