@@ -1,5 +1,6 @@
 #include "app/svg/Element.h"
 
+#include "app/svg/Blend.h"
 #include "app/svg/Builders.h"
 #include "app/svg/Clip.h"
 #include "app/svg/Filter.h"
@@ -162,6 +163,7 @@ void convertChildren(ImportContext& context, pugi::xml_node parent, const Scope&
         appendConverted(context, convertElement(context, child, scope), converted);
     // SVG paints in document order; the host lists the frontmost first.
     for (auto it = converted.rbegin(); it != converted.rend(); ++it) group.children.push_back(std::move(*it));
+    if (isolatesContent(localName(parent), *scope.parentStyle)) isolateBlends(group.children, scope.opacity);
 }
 
 } // namespace lumetra::svg

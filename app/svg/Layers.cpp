@@ -1,5 +1,6 @@
 #include "app/svg/Layers.h"
 
+#include "app/svg/Blend.h"
 #include "app/svg/Element.h"
 #include "app/svg/LayerNames.h"
 
@@ -135,6 +136,8 @@ void importLayers(ImportContext& context, pugi::xml_node root, const Scope& root
         empty.title = "Layer 1";
         layers.push_back(std::move(empty));
     }
+    // A layer is the furthest a blend reaches: the page draws each layer on its own.
+    for (model::Layer& layer : layers) isolateBlends(layer.group->children, container.scope.opacity);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) context.document.layers.push_back(std::move(*it));
 }
 

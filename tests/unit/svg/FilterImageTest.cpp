@@ -16,20 +16,25 @@ using render::testing::Rendered;
 using render::testing::transparent;
 
 TEST(SvgImportFilterImage, ElementIsDrawnAtTheSubregionOriginInTheElementsSpace) {
-    const auto imported = importFixture("filter-feimage-of-an-element.svg");
     struct Case {
+        const char* fixture;
         const char* name;
         double tileX, tileY;   // inside the tile where browsers draw it (source root coordinates)
         double clearX, clearY; // inside the filter region, outside the tile
     };
     const Case cases[] = {
-        {"plain", 50, 20, 70, 40},         // the filter region starts at the rectangle's corner
-        {"moved", 125, 25, 135, 35},       // in the scaled element's space: half the tile's size
-        {"placed", 60, 80, 45, 65},        // the primitive's own x and y
-        {"in-box-units", 150, 70, 125, 70}, // half the box across: moved once, not twice
+        // The filter region starts at the rectangle's corner.
+        {"effects/feimage-of-an-element.svg", "plain", 50, 20, 70, 40},
+        // In the scaled element's space: half the tile's size.
+        {"effects/feimage-of-an-element.svg", "moved", 125, 25, 135, 35},
+        // The primitive's own x and y.
+        {"effects/feimage-of-an-element.svg", "placed", 60, 80, 45, 65},
+        // Half the box across, which the render service does itself: moved once, not twice.
+        {"filter-feimage-box-units.svg", "in-box-units", 150, 70, 125, 70},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto imported = importFixture(c.fixture);
         const auto filtered = imported.all(c.name);
         ASSERT_FALSE(filtered.empty());
         const model::Art& group = *filtered.front();

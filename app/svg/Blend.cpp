@@ -1,0 +1,55 @@
+#include "app/svg/Blend.h"
+
+#include "app/svg/Picture.h"
+
+#include <algorithm>
+
+namespace lumetra::svg {
+
+bool blendsWithBackdrop(const model::Art& art) {
+    if (art.isHidden) return false;
+    if (art.blendMode != 0) return true;
+    const bool isIsolated = art.opacity < 1 || art.opacityMask || !art.effects.empty();
+    if (art.kind != model::ArtKind::Group || isIsolated) return false;
+    return std::any_of(art.children.begin(), art.children.end(), [](const auto& child) { return blendsWithBackdrop(*child); });
+}
+
+bool isolatesContent(std::string_view elementName, const ComputedStyle& style) {
+    // Groups and the like composite their children straight onto what lies behind the group.
+    const bool isPlainContainer = elementName == "g" || elementName == "a" || elementName == "switch" ||
+                                  elementName == "use" || elementName == "svg";
+    return !isPlainContainer || style.opacity < 1 || !style.filter.empty() || !style.mask.empty() ||
+           style.blendMode != 0;
+}
+
+namespace {
+
+// Plain groups pass opacity on to their content; everything else applied it itself.
+void takeBackOpacity(model::Art& art, double factor) {
+    const bool passesItOn = art.kind == model::ArtKind::Group && art.effects.empty() && !art.opacityMask;
+    if (!passesItOn) {
+        art.opacity = std::min(1.0, art.opacity / factor);
+        return;
+    }
+    for (auto& child : art.children) takeBackOpacity(*child, factor);
+}
+
+} // namespace
+
+void isolateBlends(std::vector<std::unique_ptr<model::Art>>& frontToBack, double pushedOpacity) {
+    const auto blended = std::find_if(frontToBack.begin(), frontToBack.end(),
+                                      [](const auto& art) { return blendsWithBackdrop(*art); });
+    if (blended == frontToBack.end()) return;
+    auto backdrop = model::Art::make(model::ArtKind::Group);
+    backdrop->name = (*blended)->name;
+    std::move(blended, frontToBack.end(), std::back_inserter(backdrop->children));
+    frontToBack.erase(blended, frontToBack.end());
+    if (pushedOpacity > 0 && pushedOpacity < 1) takeBackOpacity(*backdrop, pushedOpacity);
+    const Box reach = drawnReach(*backdrop);
+    auto picture = pictureGroup(std::move(backdrop), reach);
+    picture->effects.push_back({blendPictureEffect, {}});
+    picture->opacity = pushedOpacity;
+    frontToBack.push_back(std::move(picture));
+}
+
+} // namespace lumetra::svg
