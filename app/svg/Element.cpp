@@ -2,9 +2,7 @@
 
 #include "app/svg/Blend.h"
 #include "app/svg/Builders.h"
-#include "app/svg/Clip.h"
-#include "app/svg/Filter.h"
-#include "app/svg/Mask.h"
+#include "app/svg/ElementEffects.h"
 #include "app/svg/Shapes.h"
 #include "app/svg/Scanner.h"
 #include "app/svg/Transform.h"
@@ -116,9 +114,8 @@ std::unique_ptr<model::Art> convertElement(ImportContext& context, pugi::xml_nod
 
     // Masks and filters other than a drop shadow are drawn as pictures of the
     // whole element, which carry its opacity; elsewhere opacity goes to the leaves.
-    const MaskKind maskKind = planMask(context, element, style);
-    FilterPlan filter = planFilter(context, element, style, ctm);
-    const bool isPicture = maskKind == MaskKind::Opacity || filter.kind == FilterPlan::Kind::Raster;
+    ElementEffects effects = planEffects(context, element, style, ctm);
+    const bool isPicture = effects.isPicture();
     const double ownOpacity = scope.opacity * style.opacity;
 
     Scope inner = scope;
@@ -132,9 +129,7 @@ std::unique_ptr<model::Art> convertElement(ImportContext& context, pugi::xml_nod
     const bool isSplit = context.splitGroups.erase(built) > 0;
     if (art->name.empty()) art->name = artName(element);
 
-    art = applyFilter(std::move(filter), style, ctm, inner, std::move(art));
-    if (!style.clipPath.empty()) art = applyClip(context, element, style.clipPath, ctm, inner, std::move(art));
-    if (maskKind != MaskKind::None) art = applyMask(context, element, style, ctm, inner, maskKind, std::move(art));
+    art = applyEffects(context, element, style, ctm, inner, std::move(effects), std::move(art));
     if (!art) return nullptr;
     if (isPicture) art->opacity = ownOpacity;
     art->blendMode = style.blendMode;

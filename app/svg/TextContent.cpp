@@ -60,8 +60,6 @@ private:
             ComputedStyle style = context_.cascade.compute(child, inheritable(content_.spans[span].style));
             // Not rendered, and takes no room.
             if (!style.isDisplayed) return;
-            if (!style.filter.empty() || !style.mask.empty() || !style.clipPath.empty())
-                context_.warn(child, "filters, masks and clip paths on part of a text are not applied");
             const std::size_t inner = content_.spans.size();
             const auto path = isPath ? std::optional<std::size_t>(inner) : content_.spans[span].path;
             content_.spans.push_back({child, std::move(style), content_.characters.size(), 0, span, path, 0});

@@ -4,6 +4,7 @@
 #include "app/svg/ShapeArt.h"
 #include "app/svg/TextArt.h"
 #include "app/svg/TextOutline.h"
+#include "app/svg/TextSpanEffects.h"
 #include "app/text/TextMeasure.h"
 
 #include <algorithm>
@@ -81,16 +82,23 @@ std::unique_ptr<model::Art> outlineArt(ImportContext& context, TextContent& cont
                                        const std::vector<text::ResolvedFont>& fonts, const Matrix& ctm, const Scope& scope) {
     context.warn(content.spans.front().element, "text on a path is drawn as the outlines of its letters");
     const std::vector<PathGeometry> outlines = outlinesOf(context, content, fonts, scope);
-    auto group = model::Art::make(model::ArtKind::Group);
+    const std::vector<std::size_t> owners = effectOwners(content);
+    // Front to back; the shapes of consecutive spans with one owner share its effects.
+    std::vector<std::unique_ptr<model::Art>> parts;
+    std::vector<std::unique_ptr<model::Art>> shapes;
+    auto endPart = [&](std::size_t owner) {
+        parts.push_back(withSpanEffects(context, content, owner, scope, joinedParts(std::move(shapes))));
+        shapes.clear();
+    };
     for (std::size_t s = outlines.size(); s-- > 0;) {
+        if (s + 1 < outlines.size() && owners[s] != owners[s + 1]) endPart(owners[s + 1]);
         if (outlines[s].empty()) continue;
         const TextSpan& span = content.spans[s];
         if (auto art = makeShapeArt(context, {span.element, outlines[s], span.style, ctm, scope}))
-            group->children.push_back(std::move(art));
+            shapes.push_back(std::move(art));
     }
-    if (group->children.empty()) return nullptr;
-    if (group->children.size() == 1) return std::move(group->children.front());
-    return group;
+    if (!outlines.empty()) endPart(owners.front());
+    return joinedParts(std::move(parts));
 }
 
 } // namespace
@@ -143,7 +151,19 @@ std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node ele
     placement.isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
                               std::find(order.begin(), order.end(), PaintLayer::Fill);
     placement.opacity = scope.opacity;
-    return makeTextArt(content, placed, looks, placement);
+    const std::vector<std::size_t> owners = effectOwners(content);
+    std::vector<std::size_t> distinct(owners.begin(), owners.end());
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    if (distinct.size() == 1) return makeTextArt(content, placed, looks, placement);
+    // Each owner's characters alone, laid out with the whole text; later spans in front.
+    std::vector<std::unique_ptr<model::Art>> parts;
+    for (auto owner = distinct.rbegin(); owner != distinct.rend(); ++owner) {
+        std::vector<SpanLook> own = looks;
+        for (std::size_t s = 0; s < own.size(); ++s) own[s].isDrawn = own[s].isDrawn && owners[s] == *owner;
+        parts.push_back(withSpanEffects(context, content, *owner, scope, makeTextArt(content, placed, own, placement)));
+    }
+    return joinedParts(std::move(parts));
 }
 
 PathGeometry textGeometry(ImportContext& context, pugi::xml_node text, const ComputedStyle& style, const Scope& scope) {

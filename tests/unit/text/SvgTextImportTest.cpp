@@ -310,13 +310,12 @@ TEST(SvgTextImport, WhatTheHostCannotShowIsWarnedAbout) {
         "<text x=\"1\" y=\"20\">a<textPath href=\"#p\">on a path</textPath></text>"
         "<text x=\"1\" y=\"40\" writing-mode=\"tb\">\xE7\xB8\xA6</text>"
         "<text x=\"1\" y=\"60\" text-decoration=\"underline\">under</text>"
-        "<text x=\"1\" y=\"80\"><tspan baseline-shift=\"super\">up</tspan></text>"
-        "<text x=\"1\" y=\"100\"><tspan mask=\"url(#m)\">masked</tspan></text>");
-    for (const char* warning : {"text on a path", "vertical text", "decoration", "baseline", "masks"}) {
+        "<text x=\"1\" y=\"80\"><tspan baseline-shift=\"super\">up</tspan></text>");
+    for (const char* warning : {"text on a path", "vertical text", "decoration", "baseline"}) {
         EXPECT_TRUE(imported.warned(warning)) << warning;
     }
-    // The text on a path is outlines; the other four stay text.
-    EXPECT_EQ(imported.frames.size(), 4u);
+    // The text on a path is outlines; the other three stay text.
+    EXPECT_EQ(imported.frames.size(), 3u);
 }
 
 }  // namespace
