@@ -22,6 +22,7 @@ private:
     std::optional<Point> point(bool isRelative);
     std::optional<double> coordinate();
     Subpath& current();
+    void startSubpath(Point start);
     void finishSubpath();
 
     Scanner scanner_;
@@ -48,11 +49,16 @@ std::optional<Point> PathParser::point(bool isRelative) {
 
 Subpath& PathParser::current() {
     // A drawing command after Z starts a new subpath at the closed one's start.
-    if (!hasSubpath_) {
-        subpath_ = Subpath{position_, {}, false};
-        hasSubpath_ = true;
-    }
+    if (!hasSubpath_) startSubpath(position_);
     return subpath_;
+}
+
+void PathParser::startSubpath(Point start) {
+    subpath_ = Subpath{start, {}, false};
+    // Room for a typical drawn shape at once instead of four regrowths; the geometry is copied
+    // to its exact size when it is placed, so the slack does not last.
+    subpath_.segments.reserve(8);
+    hasSubpath_ = true;
 }
 
 void PathParser::finishSubpath() {
@@ -66,8 +72,7 @@ bool PathParser::moveTo(bool isRelative) {
     if (!p) return false;
     finishSubpath();
     position_ = *p;
-    subpath_ = Subpath{*p, {}, false};
-    hasSubpath_ = true;
+    startSubpath(*p);
     return true;
 }
 

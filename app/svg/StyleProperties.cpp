@@ -322,7 +322,8 @@ bool isPresentationAttribute(std::string_view name) {
 
 ComputedStyle inheritedFrom(const ComputedStyle& parent) {
     ComputedStyle style = parent;
-    const ComputedStyle initial;
+    // Built once: every element of the document comes through here.
+    static const ComputedStyle initial;
     style.opacity = initial.opacity;
     style.isDisplayed = initial.isDisplayed;
     style.clipPath.clear();

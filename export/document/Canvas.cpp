@@ -36,8 +36,10 @@ bool Canvas::pushBreadcrumb(const std::string& name, int depth) {
   cleanName(cleaned, false);
   breadcrumb.push_back(std::move(cleaned));
   if (depth > 1) {
-    pageStream << "\n\n" << indent(depth) << "// ";
-    for (size_t i = 0; i < breadcrumb.size(); ++i) pageStream << (i == 0 ? "" : "/") << breadcrumb[i];
+    // One comment per object of the page: written in one piece.
+    Statement comment;
+    comment << "\n\n" << indent(depth) << "// ";
+    for (size_t i = 0; i < breadcrumb.size(); ++i) comment << (i == 0 ? "" : "/") << breadcrumb[i];
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace CanvasExport {
@@ -90,6 +91,67 @@ Half compareWithHalf(double magnitude, double power, double scaled, double fract
   return aboveHalf > -error ? Half::Above : Half::Below;
 }
 
+// Decimal digits of value, written backwards from end, at least count of them (zero padded),
+// two at a time; returns where they start.
+inline char* writeDigitsBackwards(char* end, uint32_t value, int count) {
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (value >= 100 || count > 2) {
+    const uint32_t pair = value % 100;
+    value /= 100;
+    end -= 2;
+    std::memcpy(end, pairs + 2 * pair, 2);
+    count -= 2;
+  }
+  if (value >= 10 || count == 2) {
+    end -= 2;
+    std::memcpy(end, pairs + 2 * value, 2);
+  } else {
+    *--end = static_cast<char>('0' + value);
+  }
+  return end;
+}
+
+constexpr uint32_t powerOfTen(int exponent) { return exponent == 0 ? 1 : 10 * powerOfTen(exponent - 1); }
+
+// scaled / 10^decimals in fixed notation with decimals digits after the point. The decimals are
+// a template argument so that the divisions are by constants.
+int digitCount(uint32_t value) {
+  int count = 1;
+  for (uint32_t limit = 10; count < 10 && value >= limit; limit *= 10) ++count;
+  return count;
+}
+
+// scaled / 10^decimals in fixed notation with decimals digits after the point, straight into out.
+// The decimals are a template argument so that the divisions are by constants.
+template <int decimals>
+char* writeScaled(char* out, uint32_t scaled) {
+  constexpr uint32_t power = powerOfTen(decimals);
+  const uint32_t whole = scaled / power;
+  char* const end = out + digitCount(whole) + (decimals > 0 ? decimals + 1 : 0);
+  char* start = end;
+  if constexpr (decimals > 0) {
+    start = writeDigitsBackwards(start, scaled % power, decimals);
+    *--start = '.';
+  }
+  writeDigitsBackwards(start, whole, 1);
+  return end;
+}
+
+char* writeScaled(char* out, uint32_t scaled, int decimals) {
+  switch (decimals) {
+    case 0: return writeScaled<0>(out, scaled);
+    case 1: return writeScaled<1>(out, scaled);
+    case 2: return writeScaled<2>(out, scaled);
+    case 3: return writeScaled<3>(out, scaled);
+    case 4: return writeScaled<4>(out, scaled);
+    case 5: return writeScaled<5>(out, scaled);
+    default: return writeScaled<6>(out, scaled);
+  }
+}
+
 // Fixed notation of value with decimals digits after the point, as the standard formatting rounds
 // the stored value. The quick path rounds the scaled value as the exact decimal expansion would;
 // only exact ties and large values go through std::to_chars. A page never carries NaN or Infinity.
@@ -112,21 +174,8 @@ char* formatFixed(char* out, double value, int decimals) {
       }
       if (isDecided) {
         if (isUp) ++whole;
-        char digits[24];
-        char* end = digits + sizeof digits;
-        char* start = end;
-        for (int i = 0; i < decimals; ++i) {
-          *--start = static_cast<char>('0' + whole % 10);
-          whole /= 10;
-        }
-        if (decimals > 0) *--start = '.';
-        do {
-          *--start = static_cast<char>('0' + whole % 10);
-          whole /= 10;
-        } while (whole > 0);
         if (std::signbit(value)) *out++ = '-';
-        std::memcpy(out, start, static_cast<size_t>(end - start));
-        return out + (end - start);
+        return writeScaled(out, static_cast<uint32_t>(whole), decimals);
       }
     }
   }
