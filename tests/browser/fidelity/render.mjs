@@ -44,6 +44,15 @@ async function shoot(page, locator, width, height) {
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
+// Chromium snaps an image's box to whole pixels and stretches the drawing to fill it: a 793.33
+// pixel wide SVG would be drawn 0.08% too wide, its right edge off by more than half a pixel
+// against the page, which draws at 1:1. A whole-pixel box scaled back by a transform draws at 1:1.
+export function exactSizeAttributes(width, height) {
+  const [boxWidth, boxHeight] = [Math.ceil(width), Math.ceil(height)];
+  return `width="${boxWidth}" height="${boxHeight}" style="transform-origin:0 0;` +
+    `transform:scale(${width / boxWidth},${height / boxHeight})"`;
+}
+
 // The SVG as Chromium draws it. A file that forgets the SVG namespace is no SVG to a browser
 // (it shows a broken image); its reference is drawn from a copy that declares it.
 export async function renderSvg(context, svgPath) {
@@ -60,7 +69,7 @@ export async function renderSvg(context, svgPath) {
     }
     const holder = path.join(folder, 'holder.html');
     writeFileSync(holder, '<!DOCTYPE html><html><body style="margin:0;background:transparent">' +
-      `<img id="art" src="${pathToFileURL(source).href}" width="${width}" height="${height}"></body></html>`);
+      `<img id="art" src="${pathToFileURL(source).href}" ${exactSizeAttributes(width, height)}></body></html>`);
     const page = await context.newPage();
     try {
       await page.goto(pathToFileURL(holder).href);
