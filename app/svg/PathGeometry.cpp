@@ -29,13 +29,6 @@ void extremaParameters(double p0, double p1, double p2, double p3, double out[2]
     keep((-b - root) / (2 * a));
 }
 
-Point cubicAt(Point p0, const CubicSegment& s, double t) {
-    const double u = 1 - t;
-    const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
-    return {w0 * p0.x + w1 * s.c1.x + w2 * s.c2.x + w3 * s.end.x,
-            w0 * p0.y + w1 * s.c1.y + w2 * s.c2.y + w3 * s.end.y};
-}
-
 } // namespace
 
 void Box::include(Point p) {
@@ -55,6 +48,13 @@ void Box::include(const Box& other) {
     if (other.isEmpty) return;
     include(Point{other.left, other.top});
     include(Point{other.right, other.bottom});
+}
+
+Point cubicAt(Point p0, const CubicSegment& s, double t) {
+    const double u = 1 - t;
+    const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+    return {w0 * p0.x + w1 * s.c1.x + w2 * s.c2.x + w3 * s.end.x,
+            w0 * p0.y + w1 * s.c1.y + w2 * s.c2.y + w3 * s.end.y};
 }
 
 void transformGeometry(PathGeometry& geometry, const Matrix& m) {

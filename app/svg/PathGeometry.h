@@ -34,6 +34,8 @@ struct Box {
     double height() const { return isEmpty ? 0.0 : bottom - top; }
 };
 
+// The point of a segment that starts at `start` at parameter t in [0, 1].
+Point cubicAt(Point start, const CubicSegment& s, double t);
 void transformGeometry(PathGeometry& geometry, const Matrix& m);
 // Exact bounds of the curves (extrema of each cubic), not of the control points.
 Box geometryBounds(const PathGeometry& geometry);

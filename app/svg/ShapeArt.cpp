@@ -4,6 +4,7 @@
 #include "app/svg/ModelGeometry.h"
 #include "app/svg/PaintServer.h"
 #include "app/svg/Picture.h"
+#include "app/svg/StrokeOutline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,23 +146,46 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     const bool isFillPicture = fill.isPainted && fill.colour.kind == model::Colour::Kind::Pattern;
     const bool isStrokePicture = stroke.isPainted && (stroke.colour.kind == model::Colour::Kind::Pattern ||
                                                       stroke.colour.kind == model::Colour::Kind::Gradient);
-    auto picture = [&](const model::Style& paint, double alpha) {
-        auto art = outlineArt(root, paint, 1);
+    auto picture = [&](const model::Style& paint, double alpha, const PathGeometry& outline) {
+        auto art = outlineArt(outline, paint, 1);
         const Box reach = drawnReach(*art);
         auto group = pictureGroup(std::move(art), reach);
         group->effects.push_back({paintPictureEffect, {}});
         group->opacity = scope.opacity * alpha;
         return group;
     };
+    if (stroke.isPainted && style.dashArray.empty() && !style.isNonScalingStroke &&
+        isPenDistorted(shape.ctm, width)) {
+        // The stroke becomes the area it covers, filled with its paint.
+        PathGeometry area =
+            strokeOutline(shape.geometry, Pen{width, style.lineCap, style.lineJoin, style.miterLimit}, shape.ctm);
+        transformGeometry(area, shape.ctm);
+        if (area.empty()) stroke.isPainted = false;
+        model::Style areaStyle;
+        areaStyle.isFilled = true;
+        areaStyle.fill = stroke.colour;
+        auto paintedArea = [&]() {
+            return stroke.colour.kind == model::Colour::Kind::Pattern
+                       ? picture(areaStyle, stroke.alpha, area)
+                       : outlineArt(area, areaStyle, scope.opacity * stroke.alpha);
+        };
+        auto filled = [&]() {
+            return isFillPicture ? picture(fillStyle, fill.alpha, root)
+                                 : outlineArt(root, fillStyle, scope.opacity * fill.alpha);
+        };
+        if (!stroke.isPainted) return fill.isPainted ? filled() : nullptr;
+        if (!fill.isPainted) return paintedArea();
+        return splitGroup(context, filled(), paintedArea(), isStrokeFirst);
+    }
     if (isFillPicture || (isStrokePicture && !fill.isPainted)) {
         model::Style both = fillStyle;
         both.isStroked = strokeStyle.isStroked;
         both.stroke = strokeStyle.stroke;
-        return picture(both, fill.isPainted ? fill.alpha : stroke.alpha);
+        return picture(both, fill.isPainted ? fill.alpha : stroke.alpha, root);
     }
     if (isStrokePicture) {
         return splitGroup(context, outlineArt(root, fillStyle, scope.opacity * fill.alpha),
-                          picture(strokeStyle, stroke.alpha), isStrokeFirst);
+                          picture(strokeStyle, stroke.alpha, root), isStrokeFirst);
     }
     if (!isSplit) {
         model::Style both = fillStyle;

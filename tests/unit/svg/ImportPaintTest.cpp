@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumetra::svg::testing {
@@ -193,6 +194,78 @@ TEST(SvgImportPaint, PatternsAreTileDefinitionsPaintedAsPictures) {
     EXPECT_DOUBLE_EQ(corner.y, -30);
     const model::Point top = fill.patternTransform.apply({0, 10});
     EXPECT_DOUBLE_EQ(top.y, -10);
+}
+
+// The box of every anchor of a path or of a compound path's members, in artwork coordinates.
+model::Rect anchorBox(const model::Art& art) {
+    model::Rect box;
+    auto add = [&](const model::Art& path) {
+        for (const model::Point& p : anchors(path)) {
+            box.left = std::min(box.left, p.x);
+            box.right = std::max(box.right, p.x);
+            box.top = std::max(box.top, p.y);
+            box.bottom = std::min(box.bottom, p.y);
+        }
+    };
+    if (art.kind == model::ArtKind::CompoundPath)
+        for (const auto& member : art.children) add(*member);
+    else
+        add(art);
+    return box;
+}
+
+// SVG stretches the pen with the drawing; the host has one pen width per path. A stroke that one
+// width cannot stand for becomes the area it covers, filled with the stroke's paint.
+TEST(SvgImportPaint, StrokeUnderAStretchBecomesTheAreaItCovers) {
+    const auto imported = importFixture("stroke-under-stretch-and-skew.svg");
+    const auto stretched = imported.all("stretched");
+    ASSERT_EQ(stretched.size(), 2u);
+    // Front to back: the stroke's area over the fill.
+    const model::Art& area = *stretched[0];
+    EXPECT_TRUE(area.style.isFilled && !area.style.isStroked && !area.style.isEvenOdd);
+    expectRgb(area.style.fill, 0, 0, 1);
+    EXPECT_TRUE(stretched[1]->style.isFilled && !stretched[1]->style.isStroked);
+    expectRgb(stretched[1]->style.fill, 1, 0, 0);
+    // The rect spans x 4..24 and y 10..20 (artwork y -10..-20): the pen reaches 2 beyond the
+    // vertical edges and 0.5 beyond the horizontal ones.
+    const model::Rect box = anchorBox(area);
+    EXPECT_NEAR(box.left, 2, 1e-9);
+    EXPECT_NEAR(box.right, 26, 1e-9);
+    EXPECT_NEAR(box.top, -9.5, 1e-9);
+    EXPECT_NEAR(box.bottom, -20.5, 1e-9);
+
+    const auto& strokeOnly = imported.art("strokeOnly");
+    EXPECT_TRUE(strokeOnly.style.isFilled && !strokeOnly.style.isStroked);
+    EXPECT_DOUBLE_EQ(strokeOnly.opacity, 0.5);
+
+    // Skewed by 45 degrees (x' = x + y): the stroke covers the user-space box 99..121 by 9..31,
+    // its mitred corners square, so it reaches from 99 + 9 to 121 + 31 across.
+    const model::Rect skewed = anchorBox(imported.art("skewed"));
+    EXPECT_NEAR(skewed.left, 108, 1e-9);
+    EXPECT_NEAR(skewed.right, 152, 1e-9);
+    EXPECT_NEAR(skewed.top, -9, 1e-9);
+    EXPECT_NEAR(skewed.bottom, -31, 1e-9);
+}
+
+// Where one pen width does show what SVG shows, or a dash must stay a dash, the stroke stays one.
+TEST(SvgImportPaint, StrokesOnePenCanDrawStayStrokes) {
+    const auto imported = importFixture("stroke-under-stretch-and-skew.svg");
+    struct Case {
+        const char* name;
+        double width;
+    };
+    const Case cases[] = {
+        {"turned", 2},     // a turn with a uniform scale doubles the pen
+        {"dashed", 2},     // dashes under a stretch keep the mean scale: sqrt(4 * 1)
+        {"nonScaling", 1}, // the pen is in root pixels
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* path = firstOfKind(imported.art(c.name), model::ArtKind::Path);
+        ASSERT_NE(path, nullptr);
+        ASSERT_TRUE(path->style.isStroked);
+        EXPECT_NEAR(path->style.stroke.width, c.width, 1e-9);
+    }
 }
 
 } // namespace
