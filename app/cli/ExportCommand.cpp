@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "app/cli/Commands.h"
 #include "app/cli/DocumentLoader.h"
@@ -41,6 +43,14 @@ struct PageFileState {
     return exists && (!before.exists || writtenAt != before.writtenAt);
   }
 };
+
+// The export is the last thing the process does: the system takes the document's memory back at
+// once, where destroying a large drawing object by object would take longer than its page's tail.
+// Still reachable from here, so leak checkers do not count it.
+void keepUntilExit(model::Document document) {
+  static auto* const kept = new std::vector<model::Document>;
+  kept->push_back(std::move(document));
+}
 
 }  // namespace
 
@@ -95,6 +105,7 @@ int runExport(const ExportRequest& request) {
   }
   context.document = nullptr;
   std::cout << page.string() << "\n";
+  keepUntilExit(std::move(loaded.document));
   return exitSuccess;
 }
 

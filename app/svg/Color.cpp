@@ -20,17 +20,18 @@ int hexDigit(char c) {
 }
 
 std::optional<Rgba> hexColor(std::string_view digits) {
-    std::vector<int> values;
-    for (char c : digits) {
-        const int v = hexDigit(c);
-        if (v < 0) return std::nullopt;
-        values.push_back(v);
+    // Every painted element has one or two of these: no allocation.
+    if (digits.size() > 8) return std::nullopt;
+    int values[8];
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        values[i] = hexDigit(digits[i]);
+        if (values[i] < 0) return std::nullopt;
     }
     auto channel = [&](std::size_t index, bool isShort) {
         return isShort ? values[index] * 17 / 255.0
                        : (values[2 * index] * 16 + values[2 * index + 1]) / 255.0;
     };
-    switch (values.size()) {
+    switch (digits.size()) {
     case 3: return Rgba{channel(0, true), channel(1, true), channel(2, true), 1.0};
     case 4: return Rgba{channel(0, true), channel(1, true), channel(2, true), channel(3, true)};
     case 6: return Rgba{channel(0, false), channel(1, false), channel(2, false), 1.0};

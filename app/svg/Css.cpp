@@ -11,7 +11,9 @@ namespace {
 
 std::string lowered(std::string_view text) {
     std::string result(text);
-    for (char& c : result) c = char(std::tolower(static_cast<unsigned char>(c)));
+    // ASCII only, as CSS keywords are, and without a library call per character.
+    for (char& c : result)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return result;
 }
 

@@ -15,27 +15,10 @@ constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
 
 } // namespace
 
-bool isSvgSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
 std::string_view trim(std::string_view text) {
     while (!text.empty() && isSvgSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSvgSpace(text.back())) text.remove_suffix(1);
     return text;
-}
-
-void Scanner::skipSpaces() {
-    while (!atEnd() && isSvgSpace(text_[pos_])) ++pos_;
-}
-
-void Scanner::skipCommaSpaces() {
-    skipSpaces();
-    if (consume(',')) skipSpaces();
-}
-
-bool Scanner::consume(char c) {
-    if (peek() != c || atEnd()) return false;
-    ++pos_;
-    return true;
 }
 
 bool Scanner::consumeWord(std::string_view word) {

@@ -6,6 +6,8 @@
 
 namespace lumetra::svg {
 
+inline bool isSvgSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
 class Scanner {
 public:
     explicit Scanner(std::string_view text) : text_(text) {}
@@ -16,10 +18,20 @@ public:
     std::string_view rest() const { return text_.substr(pos_); }
     void advance(std::size_t count = 1) { pos_ = std::min(pos_ + count, text_.size()); }
 
-    void skipSpaces();
+    // These three run between every two numbers of path data: inline.
+    void skipSpaces() {
+        while (!atEnd() && isSvgSpace(text_[pos_])) ++pos_;
+    }
     // Spaces, then at most one comma, then spaces.
-    void skipCommaSpaces();
-    bool consume(char c);
+    void skipCommaSpaces() {
+        skipSpaces();
+        if (consume(',')) skipSpaces();
+    }
+    bool consume(char c) {
+        if (atEnd() || text_[pos_] != c) return false;
+        ++pos_;
+        return true;
+    }
     // Case-insensitive keyword at the current position.
     bool consumeWord(std::string_view word);
 
@@ -36,7 +48,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool isSvgSpace(char c);
 std::string_view trim(std::string_view text);
 // The whole text as one number, or nothing when anything else is left over.
 std::optional<double> parseNumber(std::string_view text);

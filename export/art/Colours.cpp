@@ -126,7 +126,10 @@ void writeFillStyle(Canvas& canvas, const AIColor& fill, int depth) {
   if (!isPlainColour(fill)) return;
   std::string text = colorText(fill, 1.0);
   if (text == canvas.currentState().fillStyle) return;
-  pageStream << "\n" << indent(depth) << canvas.contextName << ".fillStyle = " << text << ";";
+  {
+    Statement statement;
+    statement << "\n" << indent(depth) << canvas.contextName << ".fillStyle = " << text << ";";
+  }
   canvas.currentState().fillStyle = std::move(text);
 }
 

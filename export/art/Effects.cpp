@@ -157,7 +157,9 @@ void writeOpacity(Canvas& canvas, double opacity, int depth) {
   State& state = canvas.currentState();
   if (opacity == state.globalAlpha) return;
   state.globalAlpha = opacity;
-  pageStream << "\n" << indent(depth) << canvas.contextName << ".globalAlpha = alpha * " << fixed(opacity, 2) << ";";
+  // Once per object of the page: in one piece.
+  Statement statement;
+  statement << "\n" << indent(depth) << canvas.contextName << ".globalAlpha = alpha * " << fixed(opacity, 2) << ";";
 }
 
 }  // namespace CanvasExport

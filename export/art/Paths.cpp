@@ -52,6 +52,12 @@ void writeSegment(const Canvas& canvas, const AIPathSegment& prev, AIPathSegment
   statement << ");";
 }
 
+// A call on the context alone on its line, such as ".fill();": several per path, so in one piece.
+void writeCall(const Canvas& canvas, int depth, std::string_view call) {
+  Statement statement;
+  statement << "\n" << indent(depth) << canvas.contextName << call;
+}
+
 AIPathStyle styleOf(AIArtHandle art) {
   AIPathStyle style;
   AIBoolean hasAdvancedFill = false;
@@ -86,7 +92,7 @@ void drawPath(Canvas& canvas, AIArtHandle art, int depth) {
   const bool isMember = (memberBit & kArtPartOfCompound) != 0;
   if (debugMode) pageStream << "\n\n" << indent(depth) << "// Art is compound = " << (isMember ? 1 : 0);
   const AIPathStyle style = styleOf(art);
-  if (!isMember) pageStream << "\n" << indent(depth) << canvas.contextName << ".beginPath();";
+  if (!isMember) writeCall(canvas, depth, ".beginPath();");
   writeSegments(canvas, art, depth);
   if (isMember) return;
   if (canvas.hasPendingPathStyle) {
@@ -98,7 +104,7 @@ void drawPath(Canvas& canvas, AIArtHandle art, int depth) {
 }
 
 void drawCompoundPath(Canvas& canvas, AIArtHandle art, int depth) {
-  pageStream << "\n" << indent(depth) << canvas.contextName << ".beginPath();";
+  writeCall(canvas, depth, ".beginPath();");
   AIArtHandle first = nullptr;
   check(sAIArt->GetArtFirstChild(art, &first));
   drawArtList(canvas, first, depth);
@@ -126,18 +132,17 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
 }
 
 void paintPath(Canvas& canvas, const AIPathStyle& style, int depth) {
-  const std::string& ctx = canvas.contextName;
   if (style.clip) {
-    pageStream << "\n" << indent(depth) << ctx << ".clip();";
+    writeCall(canvas, depth, ".clip();");
     return;
   }
   if (style.fillPaint) {
     writeFillStyle(canvas, style.fill.color, depth);
-    pageStream << "\n" << indent(depth) << ctx << (style.evenodd ? ".fill(\"evenodd\");" : ".fill();");
+    writeCall(canvas, depth, style.evenodd ? ".fill(\"evenodd\");" : ".fill();");
   }
   if (style.strokePaint) {
     writeStrokeStyle(canvas, style.stroke, depth);
-    pageStream << "\n" << indent(depth) << ctx << ".stroke();";
+    writeCall(canvas, depth, ".stroke();");
   }
 }
 
@@ -147,12 +152,16 @@ void writeStrokeStyle(Canvas& canvas, const AIStrokeStyle& stroke, int depth) {
   if (stroke.dash.length != 0) pageStream << "\n" << indent(depth) << "// This artwork uses an unsupported dash style";
   if (stroke.width != state.lineWidth) {
     state.lineWidth = stroke.width;
-    pageStream << lead << ".lineWidth = " << fixed(stroke.width, 1) << ";";
+    Statement statement;
+    statement << lead << ".lineWidth = " << fixed(stroke.width, 1) << ";";
   }
   if (isPlainColour(stroke.color)) {
     std::string text = colorText(stroke.color, 1.0);
     if (text != state.strokeStyle) {
-      pageStream << lead << ".strokeStyle = " << text << ";";
+      {
+        Statement statement;
+        statement << lead << ".strokeStyle = " << text << ";";
+      }
       state.strokeStyle = std::move(text);
     }
   }

@@ -118,9 +118,11 @@ constexpr uint32_t powerOfTen(int exponent) { return exponent == 0 ? 1 : 10 * po
 
 // scaled / 10^decimals in fixed notation with decimals digits after the point. The decimals are
 // a template argument so that the divisions are by constants.
-int digitCount(uint32_t value) {
-  int count = 1;
-  for (uint32_t limit = 10; count < 10 && value >= limit; limit *= 10) ++count;
+inline int digitCount(uint32_t value) {
+  // Page coordinates mostly have three or four digits before the point.
+  if (value < 10000) return value < 100 ? (value < 10 ? 1 : 2) : (value < 1000 ? 3 : 4);
+  int count = 5;
+  for (uint32_t limit = 100000; count < 10 && value >= limit; limit *= 10) ++count;
   return count;
 }
 
