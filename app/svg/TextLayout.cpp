@@ -21,11 +21,51 @@ double spacingAfter(const TextContent& content, std::size_t i) {
     return text.letterSpacing + (content.characters[i].value == ' ' ? text.wordSpacing : 0);
 }
 
-std::vector<double> advances(const TextContent& content, const std::vector<text::ResolvedFont>& fonts) {
-    std::vector<double> out(content.characters.size(), 0.0);
+struct CharacterShape {
+    double advance = 0;
+    hb_font_t* face = nullptr; // of the glyph that starts the character's cluster
+};
+
+void addGlyphs(std::size_t first, const std::vector<text::ShapedGlyph>& glyphs, std::vector<CharacterShape>& out) {
+    for (const auto& glyph : glyphs) {
+        CharacterShape& shape = out[first + glyph.character];
+        shape.advance += glyph.advance;
+        if (!shape.face) shape.face = glyph.font;
+    }
+}
+
+std::vector<CharacterShape> rowShapes(const TextContent& content, const std::vector<text::ResolvedFont>& fonts) {
+    std::vector<CharacterShape> out(content.characters.size());
     forEachShapedRow(content, fonts, [&](std::size_t first, const std::vector<text::ShapedGlyph>& glyphs) {
-        for (const auto& glyph : glyphs) out[first + glyph.character] += glyph.advance;
+        addGlyphs(first, glyphs, out);
     });
+    return out;
+}
+
+// The advances the page's canvas gives the characters: it shapes each word and each blank on its
+// own, so kerning between a word and a blank (A and a space, in many serif faces) is lost there.
+// A blank alone would be shaped in the text's face; where the row drew it from the face of the
+// letters around it, as the canvas does too, the row's advance stands.
+std::vector<double> wordByWordAdvances(const TextContent& content, const std::vector<text::ResolvedFont>& fonts,
+                                       const std::vector<CharacterShape>& row) {
+    const auto& characters = content.characters;
+    std::vector<CharacterShape> words(characters.size());
+    for (std::size_t first = 0; first < characters.size();) {
+        const bool isBlank = characters[first].value == ' ';
+        std::size_t end = first + 1;
+        while (end < characters.size() && characters[end].span == characters[first].span && !isBlank &&
+               characters[end].value != ' ')
+            ++end;
+        std::string utf8;
+        for (std::size_t i = first; i < end; ++i) text::appendUtf8(utf8, characters[i].value);
+        const ComputedStyle& style = content.spans[characters[first].span].style;
+        addGlyphs(first, text::shapeText(fonts[characters[first].span], style.fontSize, utf8,
+                                         {style.text.letterSpacing == 0}), words);
+        first = end;
+    }
+    std::vector<double> out(characters.size());
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        out[i] = words[i].face == row[i].face ? words[i].advance : row[i].advance;
     return out;
 }
 
@@ -54,6 +94,7 @@ public:
 
     std::vector<PlacedCharacter> run() {
         place();
+        startWordsTheCanvasWouldMove();
         for (std::size_t s = content_.spans.size(); s-- > 0;) applyTextLength(content_.spans[s]);
         for (std::size_t c = 0; c < chunkStarts_.size(); ++c) anchorChunk(c);
         shiftBaselines();
@@ -62,8 +103,26 @@ public:
     }
 
 private:
+    // Where the text's own shaping and the canvas's word-by-word shaping part, the next word is
+    // drawn on its own at its place.
+    void startWordsTheCanvasWouldMove() {
+        const auto wordByWord = wordByWordAdvances(content_, fonts_, row_);
+        double drift = 0;
+        for (std::size_t i = 1; i < placed_.size(); ++i) {
+            if (!placed_[i].continuesPrevious) {
+                drift = 0;
+                continue;
+            }
+            drift += row_[i - 1].advance - wordByWord[i - 1];
+            if (std::abs(drift) > 1e-3) {
+                placed_[i].continuesPrevious = false;
+                drift = 0;
+            }
+        }
+    }
+
     void place() {
-        const auto widths = advances(content_, fonts_);
+        row_ = rowShapes(content_, fonts_);
         const auto& characters = content_.characters;
         Point pen;
         for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -83,10 +142,10 @@ private:
             pen.y += c.dy;
             PlacedCharacter& p = placed_[i];
             p.origin = pen;
-            p.advance = widths[i];
+            p.advance = row_[i].advance;
             p.continuesPrevious = !startsChunk && !span.path && c.dx == 0 && c.dy == 0 && c.rotate == 0 &&
                                   characters[i - 1].rotate == 0 && spacingAfter(content_, i - 1) == 0;
-            pen.x += widths[i] + spacingAfter(content_, i);
+            pen.x += row_[i].advance + spacingAfter(content_, i);
         }
     }
 
@@ -176,6 +235,7 @@ private:
     const std::vector<text::ResolvedFont>& fonts_;
     const Scope& scope_;
     std::vector<PlacedCharacter> placed_;
+    std::vector<CharacterShape> row_; // as shaped row by row, before textLength
     std::vector<std::size_t> chunkOf_;
     std::vector<std::size_t> chunkStarts_;
 };

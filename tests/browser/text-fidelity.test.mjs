@@ -15,11 +15,6 @@ import { renderPage, renderSvg } from './fidelity/render.mjs';
 
 const fixtureDir = path.join(projectRoot, 'tests', 'fixtures', 'svg', 'text');
 const allowedMismatch = 0.02;
-// Text turned by exactly a quarter: Chromium rasterizes such glyphs differently in SVG than on a
-// canvas (on a canvas, the same text moved by a thousandth of a pixel already differs from itself
-// in 6 % of its pixels), so the letters agree to a pixel but not pixel for pixel: about 12 % of
-// the thin glyph pixels differ.
-const allowance = { 'quarter-turn.svg': 0.15 };
 // LUMETRA_TEXT_KEEP=DIR keeps both pictures of every file for a look.
 const keepDir = process.env.LUMETRA_TEXT_KEEP;
 
@@ -52,7 +47,7 @@ test('exported text lands where Chromium draws the SVG text', async () => {
       const result = await measure(context, path.join(fixtureDir, name));
       console.log(`${percent(result.ratio).padStart(7)}  ${name}  offset ${result.offset}`);
       if (result.errors.length) failures.push(`${name}: script errors ${result.errors.join('; ')}`);
-      if (!(result.ratio < (allowance[name] ?? allowedMismatch))) failures.push(`${name}: ${percent(result.ratio)} of the drawn pixels differ`);
+      if (!(result.ratio < allowedMismatch)) failures.push(`${name}: ${percent(result.ratio)} of the drawn pixels differ`);
     }
   } finally {
     await close();

@@ -127,6 +127,38 @@ TEST(SvgTextImport, RunOriginsAreMeasuredWithTheBrowsersFont) {
     EXPECT_EQ(imported.frame().matrix, model::Matrix{});
 }
 
+// The page's canvas shapes word by word and so loses kerning between a word and a blank; the
+// browser's SVG text keeps it. Where that moves the next word, the word starts a drawing of its own.
+TEST(SvgTextImport, AWordThatKerningAtABlankMovesIsDrawnOnItsOwn) {
+    const text::ResolvedFont serif = font("Liberation Serif");
+    ASSERT_LT(text::advanceOf(serif, 22, "A "), text::advanceOf(serif, 22, "A") + text::advanceOf(serif, 22, " "))
+        << "the face kerns A with a blank";
+    struct Case {
+        const char* family;
+        const char* words;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Liberation Serif", "A quarter turn", {"A", " quarter turn"}},
+        {"Liberation Serif", "quarter turn", {"quarter turn"}}, // nothing kerned at the blank
+        {"Liberation Serif", "AVA", {"AVA"}},                   // kerning inside a word the canvas keeps
+        // The blank after letters of a fallback face is drawn in that face, by the canvas too.
+        {"Liberation Sans", "\xD5\x80\xD5\xA1\xD5\xB5\xD5\xA5\xD6\x80\xD5\xA5\xD5\xB6 fallback",
+         {"\xD5\x80\xD5\xA1\xD5\xB5\xD5\xA5\xD6\x80\xD5\xA5\xD5\xB6 fallback"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        const Imported imported = importText(std::string("<text x=\"10\" y=\"20\" font-family=\"") + c.family +
+                                             "\" font-size=\"22\">" + c.words + "</text>");
+        ASSERT_EQ(imported.lines(), c.lines);
+        if (c.lines.size() == 2) {
+            // The blank starts where the kerned A ends.
+            const double kernedA = text::advanceOf(serif, 22, "A ") - text::advanceOf(serif, 22, " ");
+            EXPECT_NEAR(imported.run(1, 0).origin.x, 10 + kernedA, 1e-9);
+        }
+    }
+}
+
 TEST(SvgTextImport, AnchorsShiftEachChunkByItsWidth) {
     const double width = text::advanceOf(font("Arial"), 16, "Centre");
     struct Case {
