@@ -27,6 +27,8 @@ std::unique_ptr<model::Art> importSvgImage(ImportContext& context, pugi::xml_nod
     }
     auto nested = makeDocumentContext(*xml, context.diagnostics, context.document);
     nested->imageDepth = context.imageDepth + 1;
+    // Made-up ids of both documents can meet in one picture.
+    nested->generatedIds = context.generatedIds;
     const pugi::xml_node root = xml->root();
     const auto box = parseViewBox(root.attribute("viewBox").value());
     double width = 0, height = 0;
@@ -50,6 +52,7 @@ std::unique_ptr<model::Art> importSvgImage(ImportContext& context, pugi::xml_nod
     content.opacity = inner.opacity * rootStyle.opacity;
     auto group = model::Art::make(model::ArtKind::Group);
     convertChildren(*nested, root, content, *group);
+    context.generatedIds = nested->generatedIds;
     if (group->children.empty()) return nullptr;
     return clipToRectangle(context, image, std::move(group), viewport, inner.ctm);
 }

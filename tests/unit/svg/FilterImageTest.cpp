@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace lumetra::svg::testing {
 namespace {
 
@@ -43,6 +46,27 @@ TEST(SvgImportFilterImage, ElementIsDrawnAtTheSubregionOriginInTheElementsSpace)
         EXPECT_TRUE(isNear(out.atArtwork(c.tileX, -c.tileY), green));
         EXPECT_TRUE(isNear(out.atArtwork(c.clearX, -c.clearY), transparent));
     }
+}
+
+void collectDefs(const model::Art& art, std::string& defs) {
+    defs += art.render->defs;
+    for (const auto& child : art.children) collectDefs(*child, defs);
+}
+
+// The outer document's and the SVG image's filters end up in one picture: their made-up ids differ.
+TEST(SvgImportFilterImage, WrappersOfAnSvgImageAndItsDocumentHaveTheirOwnIds) {
+    const auto imported = importFixture("filter-feimage-in-an-svg-image.svg");
+    std::string defs;
+    collectDefs(imported.art("both"), defs);
+    std::set<std::string> ids;
+    int count = 0;
+    const std::string marker = "<g id=\"";
+    for (auto at = defs.find(marker); at != std::string::npos; at = defs.find(marker, at + 1)) {
+        ids.insert(defs.substr(at + marker.size(), defs.find('"', at + marker.size()) - at - marker.size()));
+        ++count;
+    }
+    EXPECT_EQ(count, 3); // the group's, the outer rectangle's and the image's rectangle's
+    EXPECT_EQ(ids.size(), 3u);
 }
 
 } // namespace
