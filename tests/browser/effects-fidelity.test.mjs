@@ -4,7 +4,8 @@
 // page, and the pictures are compared pixel by pixel.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, rmSync } from 'node:fs';
+import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { gunzipSync } from 'node:zlib';
 import path from 'node:path';
 import { freshFolder, launchBrowser, projectRoot } from './support/browser.mjs';
 import { mismatch } from './fidelity/compare.mjs';
@@ -38,4 +39,26 @@ test('pictures of effects match what Chromium draws for the SVG', async () => {
     await close();
   }
   assert.deepEqual(failures, []);
+});
+
+// Chromium draws no gzip-compressed SVG from a data: URL (it shows a broken image), so the page of
+// such a file is held against Chromium's drawing of the same file with the image inflated.
+test('a compressed SVG image looks as the same image does uncompressed', async () => {
+  const file = path.join(projectRoot, 'tests', 'fixtures', 'svg', 'compressed-svg-image.svg');
+  const folder = freshFolder('lumetra-svgz-');
+  const { context, close } = await launchBrowser();
+  try {
+    const inflated = readFileSync(file, 'utf8').replace(/base64,([A-Za-z0-9+/=\s]+)/,
+      (_, data) => `base64,${gunzipSync(Buffer.from(data, 'base64')).toString('base64')}`);
+    const plain = path.join(folder, 'inflated.svg');
+    writeFileSync(plain, inflated);
+    const expected = await renderSvg(context, plain);
+    const { png, errors } = await renderPage(context, file, folder);
+    assert.deepEqual(errors, []);
+    const { ratio } = mismatch(expected, png);
+    assert.ok(ratio < allowedMismatch, `${(100 * ratio).toFixed(2)}% of the drawn pixels differ`);
+  } finally {
+    await close();
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
