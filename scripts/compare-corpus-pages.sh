@@ -11,11 +11,16 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # Both builds write into the same folder name, so nothing that depends on the path can differ.
+# Each document twice: as usual, and in debug mode, whose page describes every decision.
 run() {
   local lumetra="$1" input="$2" out="$work/out"
-  rm -rf "$out" && mkdir -p "$out"
-  (cd "$out" && set +e; "$lumetra" export "$input" -o "$out/page.html" --no-open >stdout 2>stderr
+  rm -rf "$out" && mkdir -p "$out/plain" "$out/debug"
+  (cd "$out/plain" && set +e; "$lumetra" export "$input" -o "$out/plain/page.html" --no-open >stdout 2>stderr
    echo "exit $?" >status)
+  (cd "$out/debug" && set +e; "$lumetra" export "$input" -o "$out/debug/page.html" --no-open --debug >stdout 2>stderr
+   echo "exit $?" >status
+   # The debug listing names pattern handles by their address, which differs from run to run.
+   [ -f page.html ] && sed -i -E 's/^(\/\/   Pattern name = .*) \([0-9]+\)$/\1 (handle)/' page.html || true)
 }
 
 count=0

@@ -68,7 +68,9 @@ AIColor toHostColour(const model::Document& document, const model::Colour& colou
 }
 
 void writeHostPathStyle(const model::Document& document, const model::Style& style, AIPathStyle& host) {
-  host = AIPathStyle{};
+  // One block copy of a ready default record: cheaper than building the large record afresh.
+  static const AIPathStyle defaults;
+  host = defaults;
   host.fillPaint = style.isFilled;
   host.strokePaint = style.isStroked;
   writeHostColour(document, style.fill, host.fill.color);

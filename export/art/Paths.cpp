@@ -1,5 +1,7 @@
 #include "export/art/Paths.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,21 @@ void writeSegment(const Canvas& canvas, const AIPathSegment& prev, AIPathSegment
     writePoint(statement, cur.p);
   }
   statement << ");";
+}
+
+// Bit for bit, so that 0 and -0 differ as their text does.
+template <typename T>
+bool isSameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool isSameOutline(const Canvas::Outline& last, const std::vector<AIPathSegment>& segments, bool isClosed,
+                   const AIRealMatrix& transform, int depth) {
+  if (last.depth != depth || last.isClosed != isClosed || last.segments.size() != segments.size()) return false;
+  if (!isSameBits(last.transform, transform)) return false;
+  return std::equal(segments.begin(), segments.end(), last.segments.begin(), [](const AIPathSegment& a, const AIPathSegment& b) {
+    return isSameBits(a.p, b.p) && isSameBits(a.in, b.in) && isSameBits(a.out, b.out);
+  });
 }
 
 // A call on the context alone on its line, such as ".fill();": several per path, so in one piece.
@@ -116,6 +133,19 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
   if (segments.empty()) return;
   AIBoolean isClosed = false;
   check(sAIPath->GetPathClosed(art, &isClosed));
+  const State& state = canvas.currentState();
+  // Symbol art is placed by the host's own conversion, so only plain transforms are compared.
+  const bool isComparable = !state.isProcessingSymbol;
+  Canvas::Outline& last = canvas.lastOutline;
+  if (isComparable && isSameOutline(last, segments, isClosed != 0, state.internalTransform, depth)) {
+    Statement copy;
+    copy << last.text;
+    pageStream.precision(1);
+    return;
+  }
+  // Kept as read, before conversion; marked unusable until its text is complete.
+  last.depth = -1;
+  if (isComparable) last.segments.assign(segments.begin(), segments.end());
   const AIPathSegment firstUnconverted = segments[0];
   convertSegment(canvas, segments[0]);
   // Outlines are most of a page: the whole outline is built in memory and written in one piece.
@@ -125,10 +155,16 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
   writePoint(statement, segments[0].p);
   statement << ");";
   for (size_t i = 1; i < segments.size(); ++i) writeSegment(canvas, segments[i - 1], segments[i], lead, statement);
-  if (!isClosed) return;
-  AIPathSegment closing = firstUnconverted;
-  writeSegment(canvas, segments.back(), closing, lead, statement);
-  statement << lead << ".closePath();";
+  if (isClosed) {
+    AIPathSegment closing = firstUnconverted;
+    writeSegment(canvas, segments.back(), closing, lead, statement);
+    statement << lead << ".closePath();";
+  }
+  if (!isComparable) return;
+  last.isClosed = isClosed != 0;
+  last.transform = state.internalTransform;
+  last.depth = depth;
+  last.text.assign(statement.text());
 }
 
 void paintPath(Canvas& canvas, const AIPathStyle& style, int depth) {

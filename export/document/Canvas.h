@@ -7,6 +7,7 @@
 
 #include "host/AITypes.h"
 #include "host/suites/PathStyleSuite.h"
+#include "host/suites/PathSuite.h"
 
 namespace CanvasExport {
 
@@ -58,6 +59,16 @@ class Canvas {
   std::string contextName;
   AIPathStyle pendingPathStyle;
   bool hasPendingPathStyle = false;
+  // The outline text last written, with what it was made of: a shape drawn as its fill and then
+  // its stroke writes the same outline twice in a row, and the second time is copied.
+  struct Outline {
+    std::vector<AIPathSegment> segments;
+    bool isClosed = false;
+    AIRealMatrix transform;
+    int depth = -1;
+    std::string text;
+  };
+  Outline lastOutline;
   std::vector<std::string> breadcrumb;
 
  private:

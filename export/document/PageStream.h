@@ -40,6 +40,7 @@ class Statement {
     used_ += text.size();
     return *this;
   }
+  std::string_view text() const { return {text_.data(), used_}; }
   Statement& operator<<(Fixed number) {
     char* start = room(longestFixed);
     used_ += static_cast<size_t>(formatFixed(start, number.value, number.decimals) - start);

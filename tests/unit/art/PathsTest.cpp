@@ -191,5 +191,53 @@ TEST(Paths, PathWithoutSegmentsWritesNoOutline) {
                                                    line("ctx.closePath();")));
 }
 
+// A shape split into its fill and its stroke draws one outline twice in a row, and the second is
+// copied from the first: whatever follows another outline must still read as it would alone.
+TEST(Paths, OutlineRightAfterAnotherReadsAsItWouldAlone) {
+  const std::vector<model::Point> points{{10, 50}, {50, 50}, {50, 10}};
+  struct Case {
+    const char* what;
+    ArtPtr (*first)(const std::vector<model::Point>&);
+    ArtPtr (*second)(const std::vector<model::Point>&);
+    bool isNested;  // the second one group deeper, so indented further in debug mode
+  };
+  const Case cases[] = {
+      {"the same outline", [](const auto& p) { return polyline(p); }, [](const auto& p) { return polyline(p); }, false},
+      {"closed after open", [](const auto& p) { return polyline(p); }, [](const auto& p) { return polyline(p, true); },
+       false},
+      {"one anchor moved", [](const auto& p) { return polyline(p); },
+       [](const auto& p) {
+         auto moved = polyline(p);
+         moved->segments[1].anchor.x += 0.5;
+         moved->segments[1].in = moved->segments[1].out = moved->segments[1].anchor;
+         return moved;
+       },
+       false},
+      {"a handle moved", [](const auto& p) { return polyline(p); },
+       [](const auto& p) {
+         auto curved = polyline(p);
+         curved->segments[0].out = {20, 70};
+         return curved;
+       },
+       false},
+      {"one level deeper", [](const auto& p) { return polyline(p); }, [](const auto& p) { return polyline(p); }, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool debug : {false, true}) {
+      auto wrap = [&](ArtPtr art) { return c.isNested ? group(artList(named(std::move(art), "B")), "G") : named(std::move(art), "B"); };
+      const std::string name = c.isNested ? "G/B" : "B";
+      // From the object's beginPath to the end of its statements.
+      auto outline = [&](const std::string& body) {
+        const size_t start = body.find(".beginPath();", body.find("// art/" + name));
+        return start == std::string::npos ? std::string() : body.substr(start, body.find("\n\n", start) - start);
+      };
+      const std::string alone = outline(bodyOf(artList(wrap(c.second(points))), debug));
+      const std::string after = outline(bodyOf(artList(wrap(c.second(points)), named(c.first(points), "A")), debug));
+      EXPECT_THAT(alone, HasSubstr("moveTo")) << c.what;
+      EXPECT_EQ(after, alone) << c.what << (debug ? " in debug mode" : "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumetra::testing::art
