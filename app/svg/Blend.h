@@ -4,6 +4,7 @@
 // service blends.
 
 #include "app/model/Art.h"
+#include "app/model/Document.h"
 #include "app/svg/ComputedStyle.h"
 
 #include <memory>
@@ -27,5 +28,10 @@ bool isolatesContent(std::string_view elementName, const ComputedStyle& style);
 // opacity the import has already applied to each child: the picture takes it over, so that the
 // group blends at full strength and fades as a whole.
 void isolateBlends(std::vector<std::unique_ptr<model::Art>>& frontToBack, double pushedOpacity);
+
+// isolateBlends for every layer, where a layer's blend also reaches into the layers beneath as
+// long as they and the layer are drawn without options (still, one after the other, on the
+// page's canvas): their art joins the picture as its backdrop and leaves their layers empty.
+void isolateLayerBlends(std::vector<model::Layer>& bottomFirst, double pushedOpacity);
 
 } // namespace lumetra::svg

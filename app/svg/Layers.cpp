@@ -136,8 +136,7 @@ void importLayers(ImportContext& context, pugi::xml_node root, const Scope& root
         empty.title = "Layer 1";
         layers.push_back(std::move(empty));
     }
-    // A layer is the furthest a blend reaches: the page draws each layer on its own.
-    for (model::Layer& layer : layers) isolateBlends(layer.group->children, container.scope.opacity);
+    isolateLayerBlends(layers, container.scope.opacity);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) context.document.layers.push_back(std::move(*it));
 }
 

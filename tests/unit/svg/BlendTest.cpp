@@ -60,5 +60,33 @@ TEST(SvgImportBlend, TheIsolatingGroupsOpacityFadesThePictureNotEachPartOfIt) {
     EXPECT_DOUBLE_EQ(imported.art("over-in-half").opacity, 0.5);
 }
 
+TEST(SvgImportBlend, ABlendReachesTheStillLayersBeneathUpToOneWithOptions) {
+    const auto imported = importFixture("blend-layers.svg");
+    std::map<std::string, std::string> holders; // "layer title/pictures"
+    int count = 0;
+    for (const auto& layer : imported.document.layers) {
+        std::map<std::string, std::string> inLayer;
+        collect(*layer.group, "", count, inLayer);
+        for (const auto& [name, pictures] : inLayer) holders[name] = layer.title + "/" + pictures;
+    }
+    // The host lists the top layer first: Spinner's picture is met first.
+    const struct {
+        const char* name;
+        const char* holder;
+    } cases[] = {
+        {"blend3", "Spinner(rotate: 1);/1"},
+        {"blend2", "Second/2"},           // Moving, beneath, has options: the reach stops there
+        {"mover", "Moving(rotate: 2);/"},
+        {"blend1", "Top/3"},
+        {"ground", "Top/3"},              // moved out of its still layer into the picture
+        {"front", "Top/"},
+        {"unseen", "Hidden/"},            // a hidden layer is no backdrop and keeps its art
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(holders.count(c.name)) << c.name;
+        EXPECT_EQ(holders.at(c.name), c.holder) << c.name;
+    }
+}
+
 } // namespace
 } // namespace lumetra::svg::testing
