@@ -1,6 +1,7 @@
 // Visual bounds: what an object paints, strokes included, so nothing drawn falls outside the canvas.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/model/Document.h"
 
@@ -56,6 +57,17 @@ Rect pathGeometryBounds(const Art& path) {
     }
   }
   return bounds;
+}
+
+// Bit for bit, as the bounds are computed from the bits.
+bool isSamePoint(const Point& a, const Point& b) { return std::memcmp(&a, &b, sizeof(Point)) == 0; }
+
+bool isSameOutline(const Art& a, const Art& b) {
+  return a.isClosed == b.isClosed &&
+         std::equal(a.segments.begin(), a.segments.end(), b.segments.begin(), b.segments.end(),
+                    [](const Segment& x, const Segment& y) {
+                      return isSamePoint(x.anchor, y.anchor) && isSamePoint(x.in, y.in) && isSamePoint(x.out, y.out);
+                    });
 }
 
 double strokeOutset(const Style& style) {
@@ -122,6 +134,16 @@ class BoundsPass {
   }
 
  private:
+  // A shape split into its fill and its stroke has the same outline twice in a row: the second
+  // takes the first's bounds, which depend on nothing else.
+  Rect outlineBounds(const Art& path) {
+    if (lastPath_ == nullptr || !isSameOutline(*lastPath_, path)) {
+      lastPath_ = &path;
+      lastPathBounds_ = pathGeometryBounds(path);
+    }
+    return lastPathBounds_;
+  }
+
   Rect childrenBounds(Art& art) {
     Rect bounds;
     const Art* clip = nullptr;
@@ -151,7 +173,7 @@ class BoundsPass {
     Rect bounds;
     switch (art.kind) {
       case ArtKind::Path:
-        bounds = pathGeometryBounds(art);
+        bounds = outlineBounds(art);
         if (!art.style.isClip) bounds.inflate(strokeOutset(art.style));
         break;
       case ArtKind::CompoundPath: {
@@ -179,6 +201,8 @@ class BoundsPass {
   }
 
   Document& document_;
+  const Art* lastPath_ = nullptr;
+  Rect lastPathBounds_;
 };
 
 }  // namespace
