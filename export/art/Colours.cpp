@@ -1,6 +1,7 @@
 #include "export/art/Colours.h"
 
-#include <sstream>
+#include <charconv>
+#include <string>
 
 #include "export/art/Gradients.h"
 #include "export/art/Patterns.h"
@@ -69,9 +70,18 @@ Sample sampleOf(const AIColor& colour) {
   }
 }
 
-std::string rgbText(const RgbValue& rgb) {
-  return std::to_string(colourByte(rgb.red)) + ", " + std::to_string(colourByte(rgb.green)) + ", " +
-         std::to_string(colourByte(rgb.blue));
+void appendByte(std::string& text, double component) {
+  char digits[4];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, colourByte(component)).ptr);
+}
+
+// Every painted path asks for its colour's text: built in one string, without temporaries.
+void appendRgb(std::string& text, const RgbValue& rgb) {
+  appendByte(text, rgb.red);
+  text += ", ";
+  appendByte(text, rgb.green);
+  text += ", ";
+  appendByte(text, rgb.blue);
 }
 
 }  // namespace
@@ -99,10 +109,17 @@ RgbValue colorToRgb(const AIColor& colour) {
 
 std::string colorText(const AIColor& colour, double alpha) {
   const RgbValue rgb = colorToRgb(colour);
-  if (alpha == 1.0) return "\"rgb(" + rgbText(rgb) + ")\"";
-  std::ostringstream opacity;
-  opacity << fixed(alpha, 2);
-  return "\"rgba(" + rgbText(rgb) + ", " + opacity.str() + ")\"";
+  std::string text;
+  text.reserve(32);
+  text += alpha == 1.0 ? "\"rgb(" : "\"rgba(";
+  appendRgb(text, rgb);
+  if (alpha != 1.0) {
+    char opacity[400];
+    text += ", ";
+    text.append(opacity, formatFixed(opacity, alpha, 2));
+  }
+  text += ")\"";
+  return text;
 }
 
 std::string fillStyleText(const AIColor& colour) {
