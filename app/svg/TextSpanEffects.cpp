@@ -17,22 +17,24 @@ bool hasOwnEffects(const TextSpan& span) {
 std::vector<std::size_t> effectOwners(const TextContent& content) {
     std::vector<std::size_t> owners(content.spans.size(), 0);
     // Spans come in document order, so a span's parent is settled before the span.
-    for (std::size_t s = 1; s < content.spans.size(); ++s) {
-        const std::size_t parentOwner = owners[content.spans[s].parent];
-        owners[s] = parentOwner != 0 ? parentOwner : hasOwnEffects(content.spans[s]) ? s : 0;
-    }
+    for (std::size_t s = 1; s < content.spans.size(); ++s)
+        owners[s] = hasOwnEffects(content.spans[s]) ? s : owners[content.spans[s].parent];
     return owners;
 }
 
 std::unique_ptr<model::Art> withSpanEffects(ImportContext& context, const TextContent& content, std::size_t owner,
                                             const Scope& scope, std::unique_ptr<model::Art> art) {
-    if (owner == 0 || !art) return art;
-    const TextSpan& span = content.spans[owner];
-    // A span has no transform: its user space is the text's.
-    Scope inner = scope;
-    inner.parentStyle = &span.style;
-    ElementEffects effects = planEffects(context, span.element, span.style, scope.ctm);
-    return applyEffects(context, span.element, span.style, scope.ctm, inner, std::move(effects), std::move(art));
+    // The owner's effects first, then those of the spans around it, out to the text.
+    for (std::size_t s = owner; s != 0 && art; s = content.spans[s].parent) {
+        const TextSpan& span = content.spans[s];
+        if (!hasOwnEffects(span)) continue;
+        // A span has no transform: its user space is the text's.
+        Scope inner = scope;
+        inner.parentStyle = &span.style;
+        ElementEffects effects = planEffects(context, span.element, span.style, scope.ctm);
+        art = applyEffects(context, span.element, span.style, scope.ctm, inner, std::move(effects), std::move(art));
+    }
+    return art;
 }
 
 std::unique_ptr<model::Art> joinedParts(std::vector<std::unique_ptr<model::Art>> frontToBack) {

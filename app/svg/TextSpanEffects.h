@@ -9,11 +9,12 @@
 
 namespace lumetra::svg {
 
-// For each span, the outermost span inside the text (not the <text> itself, whose effects are
+// For each span, the innermost span around it (itself included, the <text> not: its effects are
 // its element's) with a filter, clip path or mask of its own; 0 where there is none.
 std::vector<std::size_t> effectOwners(const TextContent& content);
 
-// The art of one owner's characters with that span's effects around it; owner 0 leaves it as is.
+// The art of one owner's characters with the effects of that span and of the spans around it;
+// owner 0 leaves it as is.
 std::unique_ptr<model::Art> withSpanEffects(ImportContext& context, const TextContent& content, std::size_t owner,
                                             const Scope& scope, std::unique_ptr<model::Art> art);
 

@@ -19,9 +19,9 @@ std::string effectOf(const model::Art& art) {
 }
 
 // Each text frame's characters ("a|b" for the runs a and b) or each outline shape ("shape"),
-// front first, after the effect around it: "mask:faded".
+// front first, after the effects around it, outermost first: "mask:faded", "clip>filter:soft".
 void collect(const model::Art& art, std::string effect, std::vector<std::string>& parts) {
-    if (const std::string own = effectOf(art); !own.empty()) effect = own;
+    if (const std::string own = effectOf(art); !own.empty()) effect += (effect.empty() ? "" : ">") + own;
     if (art.kind == model::ArtKind::TextFrame) {
         std::string text;
         for (const auto& line : art.text->lines)
@@ -48,6 +48,8 @@ TEST(SvgTextSpanEffects, OnlyTheSpansCharactersCarryItsEffect) {
         {"blurred", {"filter:soft |blue", ":Sharp "}},
         {"cut", {"clip:cut", ":Whole "}},
         {"on-path", {"filter:shape", ":shape"}},
+        // A filtered span inside a clipped one: its part is blurred, then cut with the rest.
+        {"nested", {"clip>filter:soft", "clip:cut ", ":in "}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> parts;
