@@ -31,28 +31,31 @@ bool Scanner::consumeWord(std::string_view word) {
 
 std::optional<double> Scanner::number() {
     const std::size_t start = pos_;
+    const char* const text = text_.data();
     const std::size_t size = text_.size();
-    const char* text = text_.data();
-    std::size_t i = pos_;
-    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
-    const bool isNegative = i > start && text[start] == '-';
-    const std::size_t mantissaStart = i;
+    const char* const limit = text + size;
+    const char* p = text + start;
+    if (p < limit && (*p == '+' || *p == '-')) ++p;
+    const bool isNegative = p > text + start && text[start] == '-';
+    const char* const mantissaStart = p;
     // The digits are gathered while they are scanned: path data is almost all plain decimals
     // ("-12.375"), and those need no second pass.
     std::uint64_t mantissa = 0;
-    int significantDigits = 0, fractionDigits = 0;
-    auto gather = [&](char c) {
-        mantissa = mantissa * 10 + std::uint64_t(c - '0');
-        if (mantissa != 0) ++significantDigits;
-    };
-    while (i < size && isDigit(text[i])) gather(text[i++]);
-    if (i < size && text[i] == '.' && i + 1 < size && isDigit(text[i + 1])) {
-        ++i;
-        for (; i < size && isDigit(text[i]); ++fractionDigits) gather(text[i++]);
-    } else if (i < size && text[i] == '.' && i > mantissaStart) {
-        ++i; // "5." is a number in the path grammar
+    for (; p < limit && isDigit(*p); ++p) mantissa = mantissa * 10 + std::uint64_t(*p - '0');
+    const char* const point = p;
+    int fractionDigits = 0;
+    if (p < limit && *p == '.' && p + 1 < limit && isDigit(p[1])) {
+        for (++p; p < limit && isDigit(*p); ++p, ++fractionDigits) mantissa = mantissa * 10 + std::uint64_t(*p - '0');
+    } else if (p < limit && *p == '.' && p > mantissaStart) {
+        ++p; // "5." is a number in the path grammar
     }
-    if (i == mantissaStart) return std::nullopt;
+    if (p == mantissaStart) return std::nullopt;
+    const int digits = int(point - mantissaStart) + fractionDigits;
+    // Leading zeros do not count; they are looked for only when the digits are many.
+    int significantDigits = digits;
+    for (const char* q = mantissaStart; significantDigits > 15 && q < p && (*q == '0' || *q == '.'); ++q)
+        if (*q == '0') --significantDigits;
+    std::size_t i = std::size_t(p - text);
     // An exponent only when digits follow, so "1em" and "2ex" keep their units.
     bool hasExponent = false;
     if (i < size && (text[i] == 'e' || text[i] == 'E')) {

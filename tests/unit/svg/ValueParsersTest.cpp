@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -52,6 +53,14 @@ TEST(SvgNumber, DecimalsReadExactlyAsTheStandardLibraryReadsThem) {
         if (state & 1) text = "-" + text;
         double expected = 0;
         std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(parseNumber(text), expected) << text;
+    }
+    // Many digits: leading zeros do not count towards what fits a double, the rest do.
+    for (const char* text : {"0.0000000000000001234", "00000000000000001.5", "-000000000000000000000.25",
+                             "1234567890123456789.5", "12345678901234567", "0.12345678901234567", "999999999999999.9",
+                             "100000000000000000000000.5", "0.00000000000000000000000001"}) {
+        double expected = 0;
+        std::from_chars(text, text + std::strlen(text), expected);
         ASSERT_EQ(parseNumber(text), expected) << text;
     }
 }
