@@ -3,7 +3,10 @@
 XML-parse floor (`xmllint --noout` of the same file), timed alternately in one run, with peak
 memory, and the growth at 5 and 20 times as many paths.
 
-    bench/export_big_svg.py [--build build] [--runs 5] [--scales 1,5,20]
+    bench/export_big_svg.py [--build build] [--runs 5] [--scales 1,5,20] [--baseline OTHER_BUILD]
+
+With --baseline, a second build's lumetra is timed in the same alternation, so a change can be
+compared with what it replaces under the same load.
 """
 
 import argparse
@@ -30,14 +33,18 @@ def timed(command):
     return elapsed, usage.ru_maxrss
 
 
-def measure(lumetra, svg, out, runs):
-    exports, parses, peak = [], [], 0
+def measure(builds, svg, out, runs):
+    """Median export time and peak RSS of each lumetra, and the median parse floor."""
+    exports = {lumetra: [] for lumetra in builds}
+    peaks = {lumetra: 0 for lumetra in builds}
+    parses = []
     for _ in range(runs):
-        t, rss = timed([lumetra, "export", svg, "-o", out, "--no-open"])
-        exports.append(t)
-        peak = max(peak, rss)
+        for lumetra in builds:
+            t, rss = timed([lumetra, "export", svg, "-o", out, "--no-open"])
+            exports[lumetra].append(t)
+            peaks[lumetra] = max(peaks[lumetra], rss)
         parses.append(timed(["xmllint", "--noout", svg])[0])
-    return statistics.median(exports), statistics.median(parses), peak
+    return {lumetra: statistics.median(times) for lumetra, times in exports.items()}, statistics.median(parses), peaks
 
 
 def main():
@@ -45,18 +52,23 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--scales", default="1,5,20")
+    parser.add_argument("--baseline", help="another build folder, timed alternately with --build")
     args = parser.parse_args()
-    lumetra = os.path.join(args.build, "lumetra")
+    builds = [os.path.join(args.build, "lumetra")]
+    if args.baseline:
+        builds.append(os.path.join(args.baseline, "lumetra"))
     with tempfile.TemporaryDirectory() as folder:
-        print("paths\tinput MB\texport s\txmllint s\tratio\tpeak RSS MB\tRSS/input")
+        print("build\tpaths\tinput MB\texport s\txmllint s\tratio\tpeak RSS MB\tRSS/input")
         for scale in [int(s) for s in args.scales.split(",")]:
             paths = 20000 * scale
             svg = os.path.join(folder, "big-%d.svg" % paths)
             subprocess.run([sys.executable, GENERATOR, svg, "--paths", str(paths)], check=True)
             size = os.path.getsize(svg)
-            export, parse, peak = measure(lumetra, svg, os.path.join(folder, "page.html"), args.runs)
-            print("%d\t%.1f\t%.3f\t%.3f\t%.2f\t%.0f\t%.2f" % (
-                paths, size / 1e6, export, parse, export / parse, peak / 1024, peak * 1024 / size))
+            exports, parse, peaks = measure(builds, svg, os.path.join(folder, "page.html"), args.runs)
+            for name, lumetra in zip(["build", "baseline"], builds):
+                export, peak = exports[lumetra], peaks[lumetra]
+                print("%s\t%d\t%.1f\t%.3f\t%.3f\t%.2f\t%.0f\t%.2f" % (
+                    name, paths, size / 1e6, export, parse, export / parse, peak / 1024, peak * 1024 / size))
             sys.stdout.flush()
 
 
