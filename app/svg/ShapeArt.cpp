@@ -154,12 +154,19 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
         group->opacity = scope.opacity * alpha;
         return group;
     };
-    if (stroke.isPainted && style.dashArray.empty() && !style.isNonScalingStroke &&
-        isPenDistorted(shape.ctm, width)) {
-        // The stroke becomes the area it covers, filled with its paint.
-        PathGeometry area =
-            strokeOutline(shape.geometry, Pen{width, style.lineCap, style.lineJoin, style.miterLimit}, shape.ctm);
-        transformGeometry(area, shape.ctm);
+    // One pen width cannot draw a pen stretched with the drawing, and the page cannot stroke with
+    // a gradient: both strokes become the area they cover, filled with their paint.
+    const bool isPenStretched = !style.isNonScalingStroke && isPenDistorted(shape.ctm, width);
+    const bool isGradientStroke = stroke.colour.kind == model::Colour::Kind::Gradient;
+    if (stroke.isPainted && style.dashArray.empty() && (isPenStretched || isGradientStroke)) {
+        const Pen pen{width, style.lineCap, style.lineJoin, style.miterLimit};
+        PathGeometry area;
+        if (style.isNonScalingStroke) {
+            area = strokeOutline(root, pen, Matrix{});
+        } else {
+            area = strokeOutline(shape.geometry, pen, shape.ctm);
+            transformGeometry(area, shape.ctm);
+        }
         if (area.empty()) stroke.isPainted = false;
         model::Style areaStyle;
         areaStyle.isFilled = true;

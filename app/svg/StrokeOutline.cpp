@@ -31,16 +31,44 @@ void singularValues(const Matrix& m, double& largest, double& smallest) {
     smallest = std::sqrt(std::max(0.0, (energy - root) / 2));
 }
 
-// Enough straight pieces that the chords stay within `tolerance` of the cubic.
-int pieceCount(Point p0, const CubicSegment& s, double tolerance) {
-    if (s.c1 == p0 && s.c2 == s.end) return 1;
-    const double bend = std::max(length(p0 - s.c1 * 2 + s.c2), length(s.c1 - s.c2 * 2 + s.end));
-    const double count = std::ceil(std::sqrt(0.75 * bend / tolerance));
-    return std::isfinite(count) ? std::clamp(static_cast<int>(count), 1, 256) : 1;
+// How far the control polygon turns: at least as far as the curve does.
+double turning(Point p0, const CubicSegment& s) {
+    const Point legs[] = {s.c1 - p0, s.c2 - s.c1, s.end - s.c2};
+    double total = 0;
+    const Point* previous = nullptr;
+    for (const Point& leg : legs) {
+        if (leg.x == 0 && leg.y == 0) continue;
+        if (previous) total += std::abs(std::atan2(cross(*previous, leg), dot(*previous, leg)));
+        previous = &leg;
+    }
+    return total;
+}
+
+// How far the control points stand off the chord: the curve stays within 3/4 of that.
+double flatness(Point p0, const CubicSegment& s) {
+    const Point chord = s.end - p0;
+    const double l = length(chord);
+    if (l == 0) return std::max(length(s.c1 - p0), length(s.c2 - p0));
+    return std::max(std::abs(cross(chord, s.c1 - p0)), std::abs(cross(chord, s.c2 - p0))) / l;
+}
+
+// Halves the cubic until each piece's chord stays within `tolerance` of it and the pen's edges,
+// which turn at each piece, stay within it of the true offset curve (`maxTurn` per piece).
+template <typename Emit>
+void flattenCubic(Point p0, const CubicSegment& s, double tolerance, double maxTurn, int depth, Emit& emit) {
+    const bool isLine = s.c1 == p0 && s.c2 == s.end;
+    if (isLine || depth >= 12 || (0.75 * flatness(p0, s) <= tolerance && turning(p0, s) <= maxTurn)) {
+        emit(s.end);
+        return;
+    }
+    const Point a = (p0 + s.c1) * 0.5, b = (s.c1 + s.c2) * 0.5, c = (s.c2 + s.end) * 0.5;
+    const Point ab = (a + b) * 0.5, bc = (b + c) * 0.5, middle = (ab + bc) * 0.5;
+    flattenCubic(p0, CubicSegment{a, ab, middle}, tolerance, maxTurn, depth + 1, emit);
+    flattenCubic(middle, CubicSegment{bc, c, s.end}, tolerance, maxTurn, depth + 1, emit);
 }
 
 // The subpath as a polyline without repeated points; a closed one does not repeat its start.
-std::vector<Vertex> flatten(const Subpath& subpath, double tolerance) {
+std::vector<Vertex> flatten(const Subpath& subpath, double tolerance, double maxTurn) {
     std::vector<Vertex> vertices{{subpath.start, true}};
     auto add = [&](Point p, bool isCorner) {
         if (p == vertices.back().at) {
@@ -51,9 +79,9 @@ std::vector<Vertex> flatten(const Subpath& subpath, double tolerance) {
     };
     Point from = subpath.start;
     for (const CubicSegment& s : subpath.segments) {
-        const int pieces = pieceCount(from, s, tolerance);
-        for (int i = 1; i < pieces; ++i) add(cubicAt(from, s, double(i) / pieces), false);
-        add(s.end, true);
+        auto inner = [&](Point p) { add(p, false); };
+        flattenCubic(from, s, tolerance, maxTurn, 0, inner);
+        vertices.back().isCorner = true;
         from = s.end;
     }
     if (subpath.isClosed && vertices.size() > 1 && vertices.back().at == vertices.front().at) vertices.pop_back();
@@ -62,17 +90,25 @@ std::vector<Vertex> flatten(const Subpath& subpath, double tolerance) {
 
 class OutlineBuilder {
  public:
-    OutlineBuilder(const Pen& pen, double tolerance) : pen_(pen), half_(pen.width / 2), tolerance_(tolerance) {}
+    OutlineBuilder(const Pen& pen, double tolerance, double maxTurn)
+        : pen_(pen), half_(pen.width / 2), tolerance_(tolerance), maxTurn_(maxTurn) {}
 
     void subpath(const std::vector<Vertex>& v, bool isClosed) {
         const size_t n = v.size();
         if (n == 1) return zeroLengthCaps(v[0].at);
         const size_t edges = isClosed ? n : n - 1;
-        for (size_t i = 0; i < edges; ++i) edge(v[i].at, v[(i + 1) % n].at);
+        std::vector<Point> run{v[0].at};
+        for (size_t i = 0; i < edges; ++i) {
+            const Vertex& next = v[(i + 1) % n];
+            run.push_back(next.at);
+            if (next.isCorner || i + 1 == edges) {
+                band(run);
+                run = {next.at};
+            }
+        }
         const size_t first = isClosed ? 0 : 1, last = isClosed ? n : n - 1;
         for (size_t i = first; i < last; ++i) {
-            const Point p = v[i].at;
-            join(v[(i + n - 1) % n].at, p, v[(i + 1) % n].at, v[i].isCorner);
+            if (v[i].isCorner) join(v[(i + n - 1) % n].at, v[i].at, v[(i + 1) % n].at);
         }
         if (!isClosed) {
             cap(v[0].at, v[1].at);
@@ -101,9 +137,39 @@ class OutlineBuilder {
         outline_.push_back(std::move(piece));
     }
 
-    void edge(Point from, Point to) {
-        const Point offset = normalOf(from, to) * half_;
-        polygon({from + offset, to + offset, to - offset, from - offset});
+    // The pen along one segment's polyline: one polygon, its sides offset at each point along the
+    // mean of the neighbouring pieces' normals. Where the inner side would fold back (the curve is
+    // tighter than the pen), each piece gets its own quad, and bevels close the gaps between them.
+    void band(const std::vector<Point>& q) {
+        const size_t k = q.size();
+        std::vector<Point> left(k), right(k);
+        bool isFolded = false;
+        for (size_t j = 0; j < k; ++j) {
+            Point offset;
+            if (j == 0 || j + 1 == k) {
+                offset = (j == 0 ? normalOf(q[0], q[1]) : normalOf(q[k - 2], q[k - 1])) * half_;
+            } else {
+                const Point n0 = normalOf(q[j - 1], q[j]), n1 = normalOf(q[j], q[j + 1]);
+                const double spread = 1 + dot(n0, n1);
+                isFolded = isFolded || spread < 0.5;
+                offset = (n0 + n1) * (half_ / std::max(spread, 0.5));
+            }
+            left[j] = q[j] + offset;
+            right[j] = q[j] - offset;
+        }
+        for (size_t j = 0; j + 1 < k && !isFolded; ++j) {
+            const Point along = q[j + 1] - q[j];
+            isFolded = dot(left[j + 1] - left[j], along) <= 0 || dot(right[j + 1] - right[j], along) <= 0;
+        }
+        if (!isFolded) {
+            left.insert(left.end(), right.rbegin(), right.rend());
+            return polygon(std::move(left));
+        }
+        for (size_t j = 0; j + 1 < k; ++j) {
+            const Point offset = normalOf(q[j], q[j + 1]) * half_;
+            polygon({q[j] + offset, q[j + 1] + offset, q[j + 1] - offset, q[j] - offset});
+            if (j > 0) bevel(q[j - 1], q[j], q[j + 1]);
+        }
     }
 
     void disc(Point centre) {
@@ -117,22 +183,40 @@ class OutlineBuilder {
         polygon(std::move(points));
     }
 
-    // The pieces the segments on either side leave open on the outer side of the turn at p.
-    void join(Point before, Point p, Point after, bool isCorner) {
+    // Which side of the turn at p is the outer one, and the pen's corners there.
+    struct Turn {
+        Point outer0, outer1, n0, n1;
+        double side;
+        bool isStraight;
+    };
+    Turn turnAt(Point before, Point p, Point after) const {
         const Point n0 = normalOf(before, p), n1 = normalOf(p, after);
         const double turn = cross(p - before, after - p);
-        if (turn == 0 && dot(p - before, after - p) > 0) return;
         const double side = turn > 0 ? -1 : 1;
-        const Point outer0 = p + n0 * (side * half_), outer1 = p + n1 * (side * half_);
-        // Points where a curve was cut into pieces turn a little; a bevel closes them smoothly.
-        const int kind = isCorner ? pen_.join : 2;
-        if (kind == 1) return disc(p);
-        const Point bisector = n0 + n1;
-        if (kind == 0 && length(bisector) * pen_.miterLimit >= 2) {
-            const Point miter = p + bisector * (side * half_ / (1 + dot(n0, n1)));
-            return polygon({p, outer0, miter, outer1});
+        return {p + n0 * (side * half_), p + n1 * (side * half_), n0, n1, side,
+                turn == 0 && dot(p - before, after - p) > 0};
+    }
+
+    // Between the pieces of a curve. Near a cusp the pieces turn further than a bevel can follow
+    // within the tolerance: round there.
+    void bevel(Point before, Point p, Point after) {
+        const Turn t = turnAt(before, p, after);
+        if (t.isStraight) return;
+        if (std::atan2(std::abs(cross(t.n0, t.n1)), dot(t.n0, t.n1)) > maxTurn_) return disc(p);
+        polygon({p, t.outer0, t.outer1});
+    }
+
+    // The piece the segments on either side of a corner leave open on the outer side of its turn.
+    void join(Point before, Point p, Point after) {
+        const Turn t = turnAt(before, p, after);
+        if (t.isStraight) return;
+        if (pen_.join == 1) return disc(p);
+        const Point bisector = t.n0 + t.n1;
+        if (pen_.join == 0 && length(bisector) * pen_.miterLimit >= 2) {
+            const Point miter = p + bisector * (t.side * half_ / (1 + dot(t.n0, t.n1)));
+            return polygon({p, t.outer0, miter, t.outer1});
         }
-        polygon({p, outer0, outer1});
+        polygon({p, t.outer0, t.outer1});
     }
 
     void cap(Point end, Point inner) {
@@ -154,6 +238,7 @@ class OutlineBuilder {
     Pen pen_;
     double half_;
     double tolerance_;
+    double maxTurn_;
     PathGeometry outline_;
 };
 
@@ -170,8 +255,10 @@ PathGeometry strokeOutline(const PathGeometry& geometry, const Pen& pen, const M
     singularValues(toDevice, largest, smallest);
     if (!(pen.width > 0) || !(largest > 0) || !std::isfinite(largest)) return {};
     const double tolerance = deviceTolerance / largest;
-    OutlineBuilder builder(pen, tolerance);
-    for (const Subpath& subpath : geometry) builder.subpath(flatten(subpath, tolerance), subpath.isClosed);
+    // A pen edge that turns by an angle a at a point strays by half the width times 1 - cos(a / 2).
+    const double maxTurn = std::max(2 * std::acos(std::clamp(1 - 2 * tolerance / pen.width, 0.0, 1.0)), 1e-3);
+    OutlineBuilder builder(pen, tolerance, maxTurn);
+    for (const Subpath& subpath : geometry) builder.subpath(flatten(subpath, tolerance, maxTurn), subpath.isClosed);
     return builder.take();
 }
 

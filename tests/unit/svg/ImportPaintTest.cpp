@@ -15,6 +15,24 @@ void expectRgb(const model::Colour& colour, double r, double g, double b) {
     EXPECT_NEAR(colour.values[2], b, 0.002);
 }
 
+// The box of every anchor of a path or of a compound path's members, in artwork coordinates.
+model::Rect anchorBox(const model::Art& art) {
+    model::Rect box;
+    auto add = [&](const model::Art& path) {
+        for (const model::Point& p : anchors(path)) {
+            box.left = std::min(box.left, p.x);
+            box.right = std::max(box.right, p.x);
+            box.top = std::max(box.top, p.y);
+            box.bottom = std::min(box.bottom, p.y);
+        }
+    };
+    if (art.kind == model::ArtKind::CompoundPath)
+        for (const auto& member : art.children) add(*member);
+    else
+        add(art);
+    return box;
+}
+
 TEST(SvgImportStyle, CascadeOfAttributesSheetsAndStyleAttributes) {
     const auto imported = importFixture("cascade-order-and-selectors.svg");
     struct Case {
@@ -143,16 +161,18 @@ TEST(SvgImportPaint, ReflectedGradientRepeatsItsStopsOverThePaintedBox) {
 TEST(SvgImportPaint, GradientsThePageCannotDrawAreReplaced) {
     const auto imported = importFixture("gradient-linear-bounding-box-and-href.svg");
     expectRgb(imported.art("solid").style.fill, 0, 1, 0); // a single stop
-    // The page cannot stroke with a gradient: the stroke becomes a picture the render service paints.
+    // The page cannot stroke with a gradient: the stroke becomes the area it covers, which the
+    // page fills with the gradient.
     const auto& stroked = imported.art("stroked");
-    ASSERT_EQ(stroked.effects.size(), 1u);
-    const auto* outline = firstOfKind(stroked, model::ArtKind::Path);
-    ASSERT_NE(outline, nullptr);
-    EXPECT_TRUE(outline->style.isStroked);
-    EXPECT_EQ(outline->style.stroke.colour.kind, model::Colour::Kind::Gradient);
-    // Its picture covers the stroke in whole pixels, with room for miter joins (four half widths).
-    EXPECT_DOUBLE_EQ(stroked.bounds.left, -2);
-    EXPECT_DOUBLE_EQ(stroked.bounds.right, 12);
+    EXPECT_TRUE(stroked.effects.empty());
+    EXPECT_TRUE(stroked.style.isFilled && !stroked.style.isStroked);
+    EXPECT_EQ(stroked.style.fill.kind, model::Colour::Kind::Gradient);
+    // The 1 wide pen around the 10 by 10 square, its mitred corners square.
+    const model::Rect box = anchorBox(stroked);
+    EXPECT_NEAR(box.left, -0.5, 1e-9);
+    EXPECT_NEAR(box.right, 10.5, 1e-9);
+    EXPECT_NEAR(box.top, 0.5, 1e-9);
+    EXPECT_NEAR(box.bottom, -10.5, 1e-9);
     // A missing server with a fallback paints the fallback, silently.
     expectRgb(imported.art("missing").style.fill, 0, 0.502, 0);
     EXPECT_FALSE(imported.warned("nothing"));
@@ -194,24 +214,6 @@ TEST(SvgImportPaint, PatternsAreTileDefinitionsPaintedAsPictures) {
     EXPECT_DOUBLE_EQ(corner.y, -30);
     const model::Point top = fill.patternTransform.apply({0, 10});
     EXPECT_DOUBLE_EQ(top.y, -10);
-}
-
-// The box of every anchor of a path or of a compound path's members, in artwork coordinates.
-model::Rect anchorBox(const model::Art& art) {
-    model::Rect box;
-    auto add = [&](const model::Art& path) {
-        for (const model::Point& p : anchors(path)) {
-            box.left = std::min(box.left, p.x);
-            box.right = std::max(box.right, p.x);
-            box.top = std::max(box.top, p.y);
-            box.bottom = std::min(box.bottom, p.y);
-        }
-    };
-    if (art.kind == model::ArtKind::CompoundPath)
-        for (const auto& member : art.children) add(*member);
-    else
-        add(art);
-    return box;
 }
 
 // SVG stretches the pen with the drawing; the host has one pen width per path. A stroke that one

@@ -37,34 +37,58 @@ Subpath polyline(std::initializer_list<Point> points, bool isClosed) {
     return subpath;
 }
 
+// The path as many short pieces, its closing piece too: what the distance to it is measured on.
+std::vector<std::pair<Point, Point>> densePieces(const Subpath& path) {
+    std::vector<std::pair<Point, Point>> pieces;
+    Point from = path.start;
+    auto add = [&](Point to) {
+        pieces.push_back({from, to});
+        from = to;
+    };
+    Point start = path.start;
+    for (const CubicSegment& s : path.segments) {
+        for (int i = 1; i <= 400; ++i) add(cubicAt(start, s, i / 400.0));
+        start = s.end;
+    }
+    if (path.isClosed) add(path.start);
+    if (pieces.empty()) pieces.push_back({path.start, path.start});
+    return pieces;
+}
+
 // With round joins and caps a stroke covers exactly the points within half its width of the
 // path: every point of a grid clearly inside must be covered, every point clearly outside not.
 TEST(StrokeOutline, RoundPenCoversThePointsWithinHalfItsWidth) {
+    const double k = 0.5522847498; // control distance of a quarter circle of radius 1
     struct Case {
         const char* name;
         Subpath path;
-        std::vector<std::pair<Point, Point>> sides; // the path's pieces, for the distance
+        double width;
     };
     const Case cases[] = {
-        {"open, turning sharply", polyline({{0, 0}, {10, 0}, {2, 3}}, false),
-         {{{0, 0}, {10, 0}}, {{10, 0}, {2, 3}}}},
-        {"closed triangle", polyline({{0, 0}, {10, 0}, {5, 8}}, true),
-         {{{0, 0}, {10, 0}}, {{10, 0}, {5, 8}}, {{5, 8}, {0, 0}}}},
-        {"a point", polyline({{4, 4}}, false), {{{4, 4}, {4, 4}}}},
+        {"open, turning sharply", polyline({{0, 0}, {10, 0}, {2, 3}}, false), 3},
+        {"closed triangle", polyline({{0, 0}, {10, 0}, {5, 8}}, true), 3},
+        {"a point", polyline({{4, 4}}, false), 3},
+        {"a wide curve", Subpath{{9, 4}, {{{9, 4 + 4 * k}, {5 + 4 * k, 8}, {5, 8}}}, false}, 3},
+        // The inner side of a pen wider than the curve is tight would fold back on itself.
+        {"a tight curve under a wide pen", Subpath{{6, 4}, {{{6, 4 + k}, {5 + k, 5}, {5, 5}}}, false}, 5},
+        {"a hairpin under a wide pen", Subpath{{0, 2}, {{{12, 2}, {12, 4}, {0, 4}}}, false}, 3},
+        // Crossing itself near a cusp, where the pen's inner side folds over and turns about.
+        {"a loop with a cusp", Subpath{{6.25, 9.77}, {{{4.85, 7.3}, {9.15, 0.94}, {4.51, 9.43}}}, false}, 4.88},
     };
-    const Pen pen{3, 1, 1, 4};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const Pen pen{c.width, 1, 1, 4};
         const PathGeometry outline = strokeOutline({c.path}, pen, Matrix{});
         ASSERT_FALSE(outline.empty());
+        const auto pieces = densePieces(c.path);
         int checked = 0;
         for (double y = -4; y <= 12; y += 0.25) {
             for (double x = -4; x <= 14; x += 0.25) {
                 double distance = std::numeric_limits<double>::infinity();
-                for (const auto& [a, b] : c.sides)
+                for (const auto& [a, b] : pieces)
                     distance = std::min(distance, a == b ? std::hypot(x - a.x, y - a.y) : distanceToSegment({x, y}, a, b));
-                if (std::abs(distance - 1.5) < 0.05) continue;
-                EXPECT_EQ(winding(outline, {x, y}) != 0, distance < 1.5) << "at " << x << ", " << y;
+                if (std::abs(distance - c.width / 2) < 0.05) continue;
+                EXPECT_EQ(winding(outline, {x, y}) != 0, distance < c.width / 2) << "at " << x << ", " << y;
                 ++checked;
             }
         }
