@@ -97,7 +97,10 @@ std::vector<Stop> spreadStops(const std::vector<Stop>& stops, Spread spread, int
     return out;
 }
 
-constexpr int maxSpreadPeriods = 64;
+constexpr int maxSpreadPeriods = 1024;
+// The page writes stop offsets with two decimals: over more periods than this, a period's stops
+// would drift by more than a twentieth of it.
+constexpr int maxPagePeriods = 10;
 
 } // namespace
 
@@ -204,6 +207,7 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
     }
     ResolvedPaint paint;
     paint.isPainted = true;
+    paint.isPictureOnly = lastPeriod - firstPeriod > maxPagePeriods;
     paint.colour.kind = model::Colour::Kind::Gradient;
     paint.colour.gradient = index;
     const GradientPlacement placed = placeOnArtwork(g, isRadial, toArtworkSpace);

@@ -33,6 +33,9 @@ struct ResolvedPaint {
     // Opacity the colour itself cannot carry (plain colours); paint servers take
     // it into their stops and answer 1.
     double alpha = 1;
+    // Paint the page cannot place (a gradient reflected or repeated over too many periods for its
+    // two-decimal stop offsets): the render service draws what it paints as a picture.
+    bool isPictureOnly = false;
 };
 
 // `opacity` is fill-opacity or stroke-opacity. Strokes cannot show gradients on the page, so

@@ -143,7 +143,8 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
         fill.isPainted && stroke.isPainted && (fill.alpha != stroke.alpha || isStrokeFirst || isFillTransformed);
     // The page's pattern fills are placed by the canvas, not by the drawing, and it cannot stroke
     // with a gradient or a pattern at all: such paint is drawn as a picture by the render service.
-    const bool isFillPicture = fill.isPainted && fill.colour.kind == model::Colour::Kind::Pattern;
+    const bool isFillPicture =
+        fill.isPainted && (fill.colour.kind == model::Colour::Kind::Pattern || fill.isPictureOnly);
     const bool isStrokePicture = stroke.isPainted && (stroke.colour.kind == model::Colour::Kind::Pattern ||
                                                       stroke.colour.kind == model::Colour::Kind::Gradient);
     auto picture = [&](const model::Style& paint, double alpha, const PathGeometry& outline) {
@@ -172,7 +173,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
         areaStyle.isFilled = true;
         areaStyle.fill = stroke.colour;
         auto paintedArea = [&]() {
-            return stroke.colour.kind == model::Colour::Kind::Pattern
+            return stroke.colour.kind == model::Colour::Kind::Pattern || stroke.isPictureOnly
                        ? picture(areaStyle, stroke.alpha, area)
                        : outlineArt(area, areaStyle, scope.opacity * stroke.alpha);
         };

@@ -270,5 +270,34 @@ TEST(SvgImportPaint, StrokesOnePenCanDrawStayStrokes) {
     }
 }
 
+// The page writes stop offsets with two decimals, which places ten periods of a reflected or
+// repeated gradient well enough; over more, the render service draws the shape as a picture with
+// every period's stops.
+TEST(SvgImportPaint, GradientsSpreadOverManyPeriodsArePictures) {
+    const auto imported = importFixture("gradient-spread-over-many-periods.svg");
+    struct Case {
+        const char* name;
+        bool isPicture;
+        std::size_t stopCount;
+    };
+    const Case cases[] = {
+        {"few", false, 20},
+        {"many", true, 100},
+        {"manyStroked", true, 100}, // the stroke's area, filled with the gradient
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto& art = imported.art(c.name);
+        EXPECT_EQ(art.effects.size(), c.isPicture ? 1u : 0u);
+        const model::Art* shape = firstOfKind(art, model::ArtKind::CompoundPath);
+        if (!shape) shape = firstOfKind(art, model::ArtKind::Path);
+        ASSERT_NE(shape, nullptr);
+        ASSERT_EQ(shape->style.fill.kind, model::Colour::Kind::Gradient);
+        const auto& stops = imported.document.gradients.at(std::size_t(shape->style.fill.gradient)).stops;
+        ASSERT_EQ(stops.size(), c.stopCount);
+        EXPECT_DOUBLE_EQ(stops.back().rampPoint, 100);
+    }
+}
+
 } // namespace
 } // namespace lumetra::svg::testing
