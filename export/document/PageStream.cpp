@@ -77,8 +77,6 @@ class PageFileBuffer : public std::streambuf {
 
 PageFileBuffer pageFile;
 
-}  // namespace
-
 // Whether the exact product value * power (power a power of ten, exact in a double) has a
 // fraction above one half, when its rounded product scaled has a fraction near one half. The
 // rounding error of the product is exact through fma, and so is fraction - 0.5 there, so the
@@ -93,7 +91,7 @@ Half compareWithHalf(double magnitude, double power, double scaled, double fract
 
 // Decimal digits of value, written backwards from end, at least count of them (zero padded),
 // two at a time; returns where they start.
-inline char* writeDigitsBackwards(char* end, uint32_t value, int count) {
+char* writeDigitsBackwards(char* end, uint32_t value, int count) {
   static constexpr char pairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -116,9 +114,8 @@ inline char* writeDigitsBackwards(char* end, uint32_t value, int count) {
 
 constexpr uint32_t powerOfTen(int exponent) { return exponent == 0 ? 1 : 10 * powerOfTen(exponent - 1); }
 
-// scaled / 10^decimals in fixed notation with decimals digits after the point. The decimals are
-// a template argument so that the divisions are by constants.
-inline int digitCount(uint32_t value) {
+// Digits before the point of a page number.
+int digitCount(uint32_t value) {
   // Page coordinates mostly have three or four digits before the point.
   if (value < 10000) return value < 100 ? (value < 10 ? 1 : 2) : (value < 1000 ? 3 : 4);
   int count = 5;
@@ -153,6 +150,8 @@ char* writeScaled(char* out, uint32_t scaled, int decimals) {
     default: return writeScaled<6>(out, scaled);
   }
 }
+
+}  // namespace
 
 // Fixed notation of value with decimals digits after the point, as the standard formatting rounds
 // the stored value. The quick path rounds the scaled value as the exact decimal expansion would;
