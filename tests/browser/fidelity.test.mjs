@@ -24,12 +24,14 @@ test('the sample exports and its pages run', async () => {
 });
 
 // Where the exporter stands on the sample (the goal is 98% under 1% and none at 10%; the report
-// above prints the figures): a fall below this means something that worked broke.
+// above prints the figures): a fall below this means something that worked broke. 23 of the 25
+// static files are under 1%; two more sit just below it (one-decimal coordinates), so the floor
+// leaves room for one of them to cross.
 test('sampled pages match their SVG as well as they did', () => {
   assert.ok(results, 'the sample did not run');
   const { total, count } = summarise(results);
   assert.ok(count >= 20, `only ${count} static files compared`);
-  assert.ok(total[0] / count >= 0.8, `only ${total[0]} of ${count} under 1% mismatch`);
+  assert.ok(total[0] / count >= 0.88, `only ${total[0]} of ${count} under 1% mismatch`);
   assert.ok((total[0] + total[1]) / count >= 0.95, `only ${total[0] + total[1]} of ${count} under 5% mismatch`);
   assert.equal(total[3], 0, `${total[3]} of ${count} at 10% mismatch or more`);
 });
