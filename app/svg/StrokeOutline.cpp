@@ -9,7 +9,7 @@ namespace lumetra::svg {
 namespace {
 
 // How far, in device pixels, the flattened outline may stray from the true one.
-constexpr double deviceTolerance = 0.03;
+constexpr double deviceTolerance = 0.05;
 
 struct Vertex {
     Point at;
@@ -96,19 +96,36 @@ class OutlineBuilder {
     void subpath(const std::vector<Vertex>& v, bool isClosed) {
         const size_t n = v.size();
         if (n == 1) return zeroLengthCaps(v[0].at);
+        // The bands break where the path turns a corner that the pen must go round (and at the
+        // ends of an open path); a path that is smooth all round is one ring.
+        std::vector<bool> isSharp(n, false);
+        for (size_t i = 0; i < n; ++i) {
+            const bool isEnd = !isClosed && (i == 0 || i + 1 == n);
+            isSharp[i] = isEnd || (v[i].isCorner && turnAngle(v[(i + n - 1) % n].at, v[i].at, v[(i + 1) % n].at) > maxTurn_);
+        }
+        if (std::find(isSharp.begin(), isSharp.end(), true) == isSharp.end()) {
+            std::vector<Point> ring;
+            for (const Vertex& vertex : v) ring.push_back(vertex.at);
+            ring.push_back(v[0].at);
+            if (smoothRing(ring)) return;
+            // Folded somewhere: a band per segment, so that only the folded ones are cut up.
+            for (size_t i = 0; i < n; ++i) isSharp[i] = v[i].isCorner;
+        }
+        const auto first = std::find(isSharp.begin(), isSharp.end(), true);
+        const size_t start = static_cast<size_t>(first - isSharp.begin());
         const size_t edges = isClosed ? n : n - 1;
-        std::vector<Point> run{v[0].at};
-        for (size_t i = 0; i < edges; ++i) {
-            const Vertex& next = v[(i + 1) % n];
-            run.push_back(next.at);
-            if (next.isCorner || i + 1 == edges) {
+        std::vector<Point> run{v[start].at};
+        for (size_t e = 0; e < edges; ++e) {
+            const size_t next = (start + e + 1) % n;
+            run.push_back(v[next].at);
+            if (isSharp[next] || e + 1 == edges) {
                 band(run);
-                run = {next.at};
+                run = {v[next].at};
             }
         }
-        const size_t first = isClosed ? 0 : 1, last = isClosed ? n : n - 1;
-        for (size_t i = first; i < last; ++i) {
-            if (v[i].isCorner) join(v[(i + n - 1) % n].at, v[i].at, v[(i + 1) % n].at);
+        for (size_t i = 0; i < n; ++i) {
+            const bool isEnd = !isClosed && (i == 0 || i + 1 == n);
+            if (isSharp[i] && !isEnd) join(v[(i + n - 1) % n].at, v[i].at, v[(i + 1) % n].at);
         }
         if (!isClosed) {
             cap(v[0].at, v[1].at);
@@ -137,39 +154,74 @@ class OutlineBuilder {
         outline_.push_back(std::move(piece));
     }
 
-    // The pen along one segment's polyline: one polygon, its sides offset at each point along the
-    // mean of the neighbouring pieces' normals. Where the inner side would fold back (the curve is
-    // tighter than the pen), each piece gets its own quad, and bevels close the gaps between them.
+    // A path smooth all round as one band; false, with nothing drawn, where it folds.
+    bool smoothRing(const std::vector<Point>& q) {
+        const Sides sides = offsetSides(q, true);
+        if (std::find(sides.isFolded.begin(), sides.isFolded.end(), true) != sides.isFolded.end()) return false;
+        stretch(sides, 0, q.size() - 1);
+        return true;
+    }
+
+    // The pen along one segment's polyline: one polygon for each stretch where it does not fold.
+    // Where the inner side would fold back (the curve is tighter than the pen), each piece gets
+    // its own quad, and bevels close the gaps around it.
     void band(const std::vector<Point>& q) {
-        const size_t k = q.size();
-        std::vector<Point> left(k), right(k);
-        bool isFolded = false;
-        for (size_t j = 0; j < k; ++j) {
-            Point offset;
-            if (j == 0 || j + 1 == k) {
-                offset = (j == 0 ? normalOf(q[0], q[1]) : normalOf(q[k - 2], q[k - 1])) * half_;
-            } else {
-                const Point n0 = normalOf(q[j - 1], q[j]), n1 = normalOf(q[j], q[j + 1]);
-                const double spread = 1 + dot(n0, n1);
-                isFolded = isFolded || spread < 0.5;
-                offset = (n0 + n1) * (half_ / std::max(spread, 0.5));
-            }
-            left[j] = q[j] + offset;
-            right[j] = q[j] - offset;
-        }
-        for (size_t j = 0; j + 1 < k && !isFolded; ++j) {
-            const Point along = q[j + 1] - q[j];
-            isFolded = dot(left[j + 1] - left[j], along) <= 0 || dot(right[j + 1] - right[j], along) <= 0;
-        }
-        if (!isFolded) {
-            left.insert(left.end(), right.rbegin(), right.rend());
-            return polygon(std::move(left));
-        }
-        for (size_t j = 0; j + 1 < k; ++j) {
+        const Sides sides = offsetSides(q, false);
+        const size_t pieces = q.size() - 1;
+        size_t from = 0;
+        for (size_t j = 0; j <= pieces; ++j) {
+            if (j < pieces && !sides.isFolded[j]) continue;
+            if (j > from) stretch(sides, from, j);
+            if (j == pieces) break;
             const Point offset = normalOf(q[j], q[j + 1]) * half_;
             polygon({q[j] + offset, q[j + 1] + offset, q[j + 1] - offset, q[j] - offset});
             if (j > 0) bevel(q[j - 1], q[j], q[j + 1]);
+            if (j + 1 < pieces) bevel(q[j], q[j + 1], q[j + 2]);
+            from = j + 1;
         }
+    }
+
+    struct Sides {
+        std::vector<Point> left, right;
+        std::vector<bool> isFolded; // per piece
+    };
+
+    // Both sides of the pen along q, offset at each point along the mean of the neighbouring
+    // pieces' normals; a piece folds where a side would run backwards along it.
+    Sides offsetSides(const std::vector<Point>& q, bool isRing) const {
+        const size_t k = q.size();
+        Sides sides{std::vector<Point>(k), std::vector<Point>(k), std::vector<bool>(k - 1, false)};
+        std::vector<bool> isSharp(k, false);
+        for (size_t j = 0; j < k; ++j) {
+            const bool isEnd = j == 0 || j + 1 == k;
+            Point offset;
+            if (isEnd && !isRing) {
+                offset = (j == 0 ? normalOf(q[0], q[1]) : normalOf(q[k - 2], q[k - 1])) * half_;
+            } else {
+                // A ring's first and last points are one: it turns there from its last piece to its first.
+                const Point n0 = isEnd ? normalOf(q[k - 2], q[k - 1]) : normalOf(q[j - 1], q[j]);
+                const Point n1 = isEnd ? normalOf(q[0], q[1]) : normalOf(q[j], q[j + 1]);
+                const double spread = 1 + dot(n0, n1);
+                isSharp[j] = spread < 0.5;
+                offset = (n0 + n1) * (half_ / std::max(spread, 0.5));
+            }
+            sides.left[j] = q[j] + offset;
+            sides.right[j] = q[j] - offset;
+        }
+        for (size_t j = 0; j + 1 < k; ++j) {
+            const Point along = q[j + 1] - q[j];
+            sides.isFolded[j] = isSharp[j] || isSharp[j + 1] || dot(sides.left[j + 1] - sides.left[j], along) <= 0 ||
+                                dot(sides.right[j + 1] - sides.right[j], along) <= 0;
+        }
+        return sides;
+    }
+
+    // Points from..to of both sides, one forward and one back.
+    void stretch(const Sides& sides, size_t from, size_t to) {
+        std::vector<Point> outline(sides.left.begin() + from, sides.left.begin() + to + 1);
+        outline.insert(outline.end(), sides.right.rbegin() + (sides.right.size() - 1 - to),
+                       sides.right.rbegin() + (sides.right.size() - from));
+        polygon(std::move(outline));
     }
 
     void disc(Point centre) {
@@ -181,6 +233,10 @@ class OutlineBuilder {
             points.push_back({centre.x + half_ * std::cos(angle), centre.y + half_ * std::sin(angle)});
         }
         polygon(std::move(points));
+    }
+
+    static double turnAngle(Point before, Point p, Point after) {
+        return std::atan2(std::abs(cross(p - before, after - p)), dot(p - before, after - p));
     }
 
     // Which side of the turn at p is the outer one, and the pen's corners there.
@@ -202,7 +258,7 @@ class OutlineBuilder {
     void bevel(Point before, Point p, Point after) {
         const Turn t = turnAt(before, p, after);
         if (t.isStraight) return;
-        if (std::atan2(std::abs(cross(t.n0, t.n1)), dot(t.n0, t.n1)) > maxTurn_) return disc(p);
+        if (turnAngle(before, p, after) > maxTurn_) return disc(p);
         polygon({p, t.outer0, t.outer1});
     }
 

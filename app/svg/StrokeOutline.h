@@ -19,7 +19,8 @@ bool isPenDistorted(const Matrix& m, double width);
 
 // The stroke's area in the outline's own space, as closed polygons that all turn the same way, so
 // that their union fills under the nonzero rule. Curves are flattened finely enough that, once
-// mapped through `toDevice`, the outline is within a few hundredths of a pixel of the true one.
+// mapped through `toDevice`, the outline is within a twentieth of a pixel of the true one (the
+// page rounds its coordinates to a tenth).
 PathGeometry strokeOutline(const PathGeometry& geometry, const Pen& pen, const Matrix& toDevice);
 
 } // namespace lumetra::svg
