@@ -1,7 +1,7 @@
 // SVG text exported as canvas text must land where Chromium draws the SVG's own text: each of our
 // text fixtures (mixed styles in a line, turned, scaled, anchored, non-Latin letters, spacing,
 // paint) is drawn by Chromium from the SVG and from the exported page, and the two pictures are
-// compared pixel by pixel. The corpus files with text are measured and reported as well.
+// compared pixel by pixel. The corpus files with text are held to the same limit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
@@ -55,7 +55,7 @@ test('exported text lands where Chromium draws the SVG text', async () => {
   assert.deepEqual(failures, []);
 });
 
-test('corpus files with text export to pages that run; their mismatch is reported', async (t) => {
+test('corpus files with text export to pages that run and land where Chromium draws them', async (t) => {
   const files = corpusFiles().filter((f) => f.category === 'text');
   if (files.length === 0) {
     t.skip('no corpus here');
@@ -68,6 +68,7 @@ test('corpus files with text export to pages that run; their mismatch is reporte
       const result = await measure(context, file);
       console.log(`${percent(result.ratio).padStart(7)}  corpus/${path.basename(file)}`);
       if (result.errors.length) errors.push(`${path.basename(file)}: ${result.errors.join('; ')}`);
+      if (!(result.ratio < allowedMismatch)) errors.push(`${path.basename(file)}: ${percent(result.ratio)} of the drawn pixels differ`);
     }
   } finally {
     await close();
