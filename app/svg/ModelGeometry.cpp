@@ -77,13 +77,7 @@ Box geometryBoxIn(const model::Art& art, const Matrix& rootToSpace) {
 }
 
 std::unique_ptr<model::Art> makeGuideRectangle(const Box& box) {
-    Subpath rectangle;
-    rectangle.start = {box.left, box.top};
-    rectangle.lineTo({box.right, box.top});
-    rectangle.lineTo({box.right, box.bottom});
-    rectangle.lineTo({box.left, box.bottom});
-    rectangle.isClosed = true;
-    auto art = makeSubpathArt(rectangle);
+    auto art = makeSubpathArt(rectangleSubpath(box.left, box.top, box.right, box.bottom));
     art->isGuide = true;
     return art;
 }

@@ -25,6 +25,17 @@ struct Subpath {
 
 using PathGeometry = std::vector<Subpath>;
 
+// A closed axis-aligned rectangle, from its top-left corner clockwise on screen.
+inline Subpath rectangleSubpath(double left, double top, double right, double bottom) {
+    Subpath rectangle;
+    rectangle.start = {left, top};
+    rectangle.lineTo({right, top});
+    rectangle.lineTo({right, bottom});
+    rectangle.lineTo({left, bottom});
+    rectangle.isClosed = true;
+    return rectangle;
+}
+
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0; // y downwards: top <= bottom
     bool isEmpty = true;

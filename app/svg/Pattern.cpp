@@ -43,13 +43,8 @@ int tileDefinition(ImportContext& context, const std::vector<pugi::xml_node>& ch
     if (!group->children.empty())
         if (auto clipped = clipToRectangle(context, holder, std::move(group), local, lift))
             definition.art->children.push_back(std::move(clipped));
-    Subpath frame;
-    frame.start = {0, 0};
-    frame.lineTo({tile.width, 0});
-    frame.lineTo({tile.width, tile.height});
-    frame.lineTo({0, tile.height});
-    frame.isClosed = true;
-    if (auto outline = makeOutlineArt(context, holder, PathGeometry{frame}, lift))
+    const PathGeometry frame{rectangleSubpath(0, 0, tile.width, tile.height)};
+    if (auto outline = makeOutlineArt(context, holder, frame, lift))
         definition.art->children.push_back(std::move(outline));
     const int index = int(context.document.definitions.size());
     context.document.definitions.push_back(std::move(definition));

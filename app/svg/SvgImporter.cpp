@@ -50,13 +50,8 @@ void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) 
         const model::Rect b = layer.group->bounds;
         if (b.isEmpty() || layer.group->children.empty()) continue;
         if (b.left >= shown.left && b.right <= shown.right && b.top <= shown.top && b.bottom >= shown.bottom) continue;
-        Subpath rectangle;
-        rectangle.start = {0, 0};
-        rectangle.lineTo({viewport.width, 0});
-        rectangle.lineTo({viewport.width, viewport.height});
-        rectangle.lineTo({0, viewport.height});
-        rectangle.isClosed = true;
-        auto clip = makeOutlineArt(context, context.xml.root(), PathGeometry{rectangle}, Matrix{});
+        auto clip = makeOutlineArt(context, context.xml.root(),
+                                   PathGeometry{rectangleSubpath(0, 0, viewport.width, viewport.height)}, Matrix{});
         clip->style.isClip = true;
         clip->bounds = shown;
         auto content = model::Art::make(model::ArtKind::Group);

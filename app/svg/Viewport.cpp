@@ -42,12 +42,8 @@ std::unique_ptr<model::Art> clipToRectangle(ImportContext& context, pugi::xml_no
         inside.right + margin <= viewport.x + viewport.width &&
         inside.bottom + margin <= viewport.y + viewport.height && !hasPictures(*art))
         return art;
-    Subpath rectangle;
-    rectangle.start = {viewport.x, viewport.y};
-    rectangle.lineTo({viewport.x + viewport.width, viewport.y});
-    rectangle.lineTo({viewport.x + viewport.width, viewport.y + viewport.height});
-    rectangle.lineTo({viewport.x, viewport.y + viewport.height});
-    rectangle.isClosed = true;
+    const Subpath rectangle =
+        rectangleSubpath(viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height);
     auto clip = makeOutlineArt(context, element, PathGeometry{rectangle}, ctm);
     if (!clip) return art;
     clip->style.isClip = true;
