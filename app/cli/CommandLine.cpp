@@ -52,7 +52,7 @@ int run(int argc, char** argv) {
   ExportRequest request;
   std::string output;
   std::string plugin;
-  auto* exportCommand = app.add_subcommand("export", "Export a document (.svg or .json) as an HTML page");
+  auto* exportCommand = app.add_subcommand("export", "Export a document (.svg, .svgz or .json) as an HTML page");
   exportCommand->add_option("INPUT", request.input, "The document to export")->required();
   exportCommand->add_option("-o,--output", output, "The page to write (default: INPUT with .html)");
   exportCommand->add_flag("--debug", request.isDebug, "Write the debug form of the page (as holding Shift)");

@@ -24,7 +24,7 @@ LoadedDocument loadDocument(const std::filesystem::path& input) {
   }
   LoadedDocument loaded;
   const std::string extension = lowerExtension(input);
-  if (extension == ".svg") {
+  if (extension == ".svg" || extension == ".svgz") {
     svg::Diagnostics diagnostics;
     loaded.document = svg::importSvg(input, diagnostics);
     for (const auto& warning : diagnostics.warnings()) {
@@ -39,7 +39,7 @@ LoadedDocument loadDocument(const std::filesystem::path& input) {
     loaded.warnings = std::move(result.warnings);
   } else {
     throw std::runtime_error(input.string() + ": unknown document type '" + extension +
-                             "' (expected .svg or .json)");
+                             "' (expected .svg, .svgz or .json)");
   }
   return loaded;
 }

@@ -1,5 +1,6 @@
 #include "app/svg/XmlFile.h"
 
+#include "app/svg/Gzip.h"
 #include "app/svg/ImportError.h"
 
 #include <algorithm>
@@ -42,6 +43,15 @@ std::unique_ptr<XmlFile> XmlFile::load(const std::filesystem::path& path, Diagno
 
 std::unique_ptr<XmlFile> XmlFile::parse(std::string text, const std::filesystem::path& path,
                                         Diagnostics& diagnostics, const XmlLimits& limits) {
+    // A compressed drawing (.svgz) is read as the SVG it holds, within the same size limit.
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (isGzip(bytes)) {
+        auto inflated = inflateGzip(bytes, std::size_t(limits.maxFileBytes));
+        if (!inflated)
+            throw ImportError({path.string()}, "the compressed file is corrupt, cut short or larger than " +
+                                                   std::to_string(limits.maxFileBytes >> 20) + " MB inflated");
+        text = std::move(*inflated);
+    }
     std::unique_ptr<XmlFile> file(new XmlFile);
     file->path_ = path;
     file->text_ = std::move(text);
@@ -50,10 +60,6 @@ std::unique_ptr<XmlFile> XmlFile::parse(std::string text, const std::filesystem:
     const char* end = begin + file->text_.size();
     for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))); ++p)
         file->lineStarts_.push_back(std::size_t(p - begin) + 1);
-
-    if (file->text_.size() >= 2 && static_cast<unsigned char>(file->text_[0]) == 0x1f &&
-        static_cast<unsigned char>(file->text_[1]) == 0x8b)
-        throw ImportError({path.string()}, "the file is gzip-compressed (svgz); decompress it first");
 
     // The DOCTYPE is kept as a node (so its entity declarations can be reported)
     // but never interpreted: pugixml has no DTD processing at all.

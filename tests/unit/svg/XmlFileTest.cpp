@@ -1,8 +1,11 @@
 #include "app/svg/ImportError.h"
 #include "app/svg/XmlFile.h"
+#include "ImportFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace lumetra::svg {
@@ -84,13 +87,33 @@ TEST(SvgXml, RejectsDocumentsThatAreNotSvgOrBreakTheLimits) {
     EXPECT_NO_THROW(XmlFile::parse(deep, "a.svg", diagnostics, limits));
 }
 
-TEST(SvgXml, CompressedFilesGetAClearError) {
+TEST(SvgXml, CompressedDocumentsAreReadAsTheSvgTheyHold) {
     Diagnostics diagnostics;
-    try {
-        XmlFile::parse(std::string("\x1f\x8b\x08\x00", 4), "a.svgz", diagnostics);
-        FAIL();
-    } catch (const ImportError& error) {
-        EXPECT_NE(std::string(error.what()).find("gzip"), std::string::npos);
+    const std::string path = testing::fixturePath("green-square.svgz");
+    const auto file = XmlFile::load(path, diagnostics);
+    EXPECT_STREQ(file->root().child("rect").attribute("id").value(), "zipped-file");
+
+    std::ifstream stream(path, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    struct Case {
+        const char* name;
+        std::string bytes;
+        XmlLimits limits;
+    };
+    const Case cases[] = {
+        {"cut short", whole.substr(0, whole.size() / 2), {}},
+        {"inflates past the file-size limit", whole, XmlLimits{.maxFileBytes = 64}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            XmlFile::parse(c.bytes, "a.svgz", diagnostics, c.limits);
+            ADD_FAILURE() << "no import error";
+        } catch (const ImportError& error) {
+            EXPECT_EQ(error.location().file, "a.svgz");
+            EXPECT_NE(std::string(error.what()).find("compressed file is corrupt, cut short or larger than"),
+                      std::string::npos);
+        }
     }
 }
 
