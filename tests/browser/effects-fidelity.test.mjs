@@ -4,41 +4,25 @@
 // page, and the pictures are compared pixel by pixel.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { gunzipSync } from 'node:zlib';
 import path from 'node:path';
 import { freshFolder, launchBrowser, projectRoot } from './support/browser.mjs';
 import { mismatch } from './fidelity/compare.mjs';
 import { renderPage, renderSvg } from './fidelity/render.mjs';
+import { fixtureFailures } from './fidelity/suite.mjs';
 
 const fixtureDir = path.join(projectRoot, 'tests', 'fixtures', 'svg', 'effects');
 // Edges antialiased by two rasterizers; a misplaced feImage or a missing blend costs 20 % or more.
 const allowedMismatch = 0.01;
 
 test('pictures of effects match what Chromium draws for the SVG', async () => {
-  const files = readdirSync(fixtureDir).filter((name) => name.endsWith('.svg')).sort();
-  assert.ok(files.length >= 2, 'the effect fixtures are there');
   const { context, close } = await launchBrowser();
-  const failures = [];
   try {
-    for (const name of files) {
-      const folder = freshFolder('lumetra-effects-');
-      try {
-        const file = path.join(fixtureDir, name);
-        const expected = await renderSvg(context, file);
-        const { png, errors } = await renderPage(context, file, folder);
-        const { ratio } = mismatch(expected, png);
-        console.log(`${(100 * ratio).toFixed(2).padStart(6)}%  ${name}`);
-        if (errors.length) failures.push(`${name}: script errors ${errors.join('; ')}`);
-        if (!(ratio < allowedMismatch)) failures.push(`${name}: ${(100 * ratio).toFixed(2)}% of the drawn pixels differ`);
-      } finally {
-        rmSync(folder, { recursive: true, force: true });
-      }
-    }
+    assert.deepEqual(await fixtureFailures(context, fixtureDir, allowedMismatch, { minimum: 2 }), []);
   } finally {
     await close();
   }
-  assert.deepEqual(failures, []);
 });
 
 // Chromium draws no gzip-compressed SVG from a data: URL (it shows a broken image), so the page of

@@ -4,55 +4,25 @@
 // compared pixel by pixel. The corpus files with text are held to the same limit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
+import { readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
-import { PNG } from 'pngjs';
 import { pathToFileURL } from 'node:url';
 import { exportPage, freshFolder, launchBrowser, projectRoot } from './support/browser.mjs';
 import { corpusFiles } from './fidelity/corpus.mjs';
-import { mismatch } from './fidelity/compare.mjs';
-import { renderPage, renderSvg } from './fidelity/render.mjs';
+import { compareFiles, failuresOf, fixtureFailures } from './fidelity/suite.mjs';
 
 const fixtureDir = path.join(projectRoot, 'tests', 'fixtures', 'svg', 'text');
 const allowedMismatch = 0.02;
 // LUMETRA_TEXT_KEEP=DIR keeps both pictures of every file for a look.
 const keepDir = process.env.LUMETRA_TEXT_KEEP;
 
-async function measure(context, file) {
-  const folder = freshFolder('lumetra-text-');
-  try {
-    const expected = await renderSvg(context, file);
-    const { png, errors } = await renderPage(context, file, folder);
-    if (keepDir) {
-      mkdirSync(keepDir, { recursive: true });
-      const stem = path.join(keepDir, path.basename(file, '.svg'));
-      writeFileSync(`${stem}.svg.png`, PNG.sync.write(expected));
-      writeFileSync(`${stem}.page.png`, PNG.sync.write(png));
-    }
-    return { ...mismatch(expected, png), errors };
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
-
-const percent = (ratio) => `${(100 * ratio).toFixed(2)}%`;
-
 test('exported text lands where Chromium draws the SVG text', async () => {
-  const files = readdirSync(fixtureDir).filter((name) => name.endsWith('.svg')).sort();
-  assert.ok(files.length >= 6, 'the text fixtures are there');
   const { context, close } = await launchBrowser();
-  const failures = [];
   try {
-    for (const name of files) {
-      const result = await measure(context, path.join(fixtureDir, name));
-      console.log(`${percent(result.ratio).padStart(7)}  ${name}  offset ${result.offset}`);
-      if (result.errors.length) failures.push(`${name}: script errors ${result.errors.join('; ')}`);
-      if (!(result.ratio < allowedMismatch)) failures.push(`${name}: ${percent(result.ratio)} of the drawn pixels differ`);
-    }
+    assert.deepEqual(await fixtureFailures(context, fixtureDir, allowedMismatch, { keepDir, minimum: 6 }), []);
   } finally {
     await close();
   }
-  assert.deepEqual(failures, []);
 });
 
 test('corpus files with text export to pages that run and land where Chromium draws them', async (t) => {
@@ -62,18 +32,11 @@ test('corpus files with text export to pages that run and land where Chromium dr
     return;
   }
   const { context, close } = await launchBrowser();
-  const errors = [];
   try {
-    for (const { file } of files) {
-      const result = await measure(context, file);
-      console.log(`${percent(result.ratio).padStart(7)}  corpus/${path.basename(file)}`);
-      if (result.errors.length) errors.push(`${path.basename(file)}: ${result.errors.join('; ')}`);
-      if (!(result.ratio < allowedMismatch)) errors.push(`${path.basename(file)}: ${percent(result.ratio)} of the drawn pixels differ`);
-    }
+    assert.deepEqual(failuresOf(await compareFiles(context, files, { keepDir }), allowedMismatch), []);
   } finally {
     await close();
   }
-  assert.deepEqual(errors, []);
 });
 
 // Document text and font names reach the page's script as string literals: whatever they hold,

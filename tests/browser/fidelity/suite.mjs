@@ -1,6 +1,6 @@
 // Runs the comparison over a list of files and summarises it by category.
 import path from 'node:path';
-import { rmSync, writeFileSync, mkdirSync } from 'node:fs';
+import { readdirSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
 import { PNG } from 'pngjs';
 import { freshFolder } from '../support/browser.mjs';
 import { mismatch } from './compare.mjs';
@@ -39,6 +39,24 @@ export async function compareFiles(context, files, { keepDir } = {}) {
     results.push(result);
   }
   return results;
+}
+
+// Every SVG fixture of a folder against Chromium's drawing of it: what went wrong with each file
+// that cannot be compared, does not run, or differs by `allowedMismatch` of its pixels or more.
+export async function fixtureFailures(context, dir, allowedMismatch, { keepDir, minimum = 1 } = {}) {
+  const files = readdirSync(dir).filter((name) => name.endsWith('.svg')).sort()
+    .map((name) => ({ category: path.basename(dir), file: path.join(dir, name) }));
+  if (files.length < minimum) return [`only ${files.length} fixtures in ${dir}`];
+  return failuresOf(await compareFiles(context, files, { keepDir }), allowedMismatch);
+}
+
+// The files of a comparison that could not be compared, do not run, or differ too much; each
+// file's figure is printed on the way.
+export function failuresOf(results, allowedMismatch) {
+  for (const r of results) console.log(`${(100 * r.ratio).toFixed(2).padStart(7)}%  ${r.name}  offset ${r.offset}`);
+  return results.filter((r) => r.failure || r.errors?.length || !(r.ratio < allowedMismatch))
+    .map((r) => `${r.name}: ${r.failure ?? (r.errors.length ? `script errors ${r.errors.join('; ')}`
+      : `${(100 * r.ratio).toFixed(2)}% of the drawn pixels differ`)}`);
 }
 
 // Animated pages move away from the drawing by design (a wheel turns, a dot grows from nothing),
