@@ -183,12 +183,6 @@ TEST(SvgImportPaint, HrefLoopBetweenGradientsEndsWithAWarning) {
     EXPECT_TRUE(imported.warned("href loop"));
 }
 
-} // namespace
-} // namespace lumetra::svg::testing
-
-namespace lumetra::svg::testing {
-namespace {
-
 TEST(SvgImportPaint, PatternsAreTileDefinitionsPaintedAsPictures) {
     const auto imported = importFixture("pattern-tile-definition-and-picture.svg");
     ASSERT_EQ(imported.document.definitions.size(), 1u);

@@ -164,12 +164,6 @@ TEST(SvgImportStructure, WhatCannotBeShownIsWarnedAbout) {
     EXPECT_EQ(imported.diagnostics.warnings()[0].location.line, 3);
 }
 
-} // namespace
-} // namespace lumetra::svg::testing
-
-namespace lumetra::svg::testing {
-namespace {
-
 TEST(SvgImportStructure, SvgImagesAreImportedIntoTheirViewport) {
     const auto imported = importFixture("image-svg-document-and-background.svg");
     // The 2 × 1 view box fills the 40 × 20 image at (10, 10).
