@@ -32,8 +32,8 @@ model::Document curvedArt(int count) {
     path->style.isFilled = true;
     path->style.fill.kind = model::Colour::Kind::Gradient;
     path->style.fill.gradient = 0;
-    path->style.fill.gradientOrigin = {cx - r, cy};
-    path->style.fill.gradientLength = 2 * r;
+    path->style.fill.placement->origin = {cx - r, cy};
+    path->style.fill.placement->length = 2 * r;
     path->style.isStroked = true;
     path->style.stroke.colour = model::Colour::rgb(0, 0, 0);
     children.push_back(std::move(path));

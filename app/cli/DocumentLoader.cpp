@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/cli/HugePageHeap.h"
 #include "app/json/JsonReader.h"
 #include "app/svg/SvgImporter.h"
 
@@ -22,6 +23,8 @@ LoadedDocument loadDocument(const std::filesystem::path& input) {
     throw std::runtime_error(input.string() + ": " +
                              (std::filesystem::exists(input, error) ? "not a regular file" : "no such file"));
   }
+  // The model of a large document takes about ten times the file's size.
+  reserveHugePageHeap(10 * std::filesystem::file_size(input, error));
   LoadedDocument loaded;
   const std::string extension = lowerExtension(input);
   if (extension == ".svg" || extension == ".svgz") {

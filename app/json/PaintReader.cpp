@@ -31,12 +31,12 @@ model::Colour readGradientPaint(const Value& value) {
   model::Colour colour;
   colour.kind = model::Colour::Kind::Gradient;
   colour.gradient = object.require("gradient").index(value.context().gradientCount, "gradient");
-  object.read("origin", colour.gradientOrigin);
-  object.read("angle", colour.gradientAngle);
-  object.read("length", colour.gradientLength, 0);
-  object.read("matrix", colour.gradientMatrix);
-  object.read("highlightAngle", colour.highlightAngle);
-  object.read("highlightLength", colour.highlightLength);
+  object.read("origin", colour.placement->origin);
+  object.read("angle", colour.placement->angle);
+  object.read("length", colour.placement->length, 0);
+  object.read("matrix", colour.placement->matrix);
+  object.read("highlightAngle", colour.placement->highlightAngle);
+  object.read("highlightLength", colour.placement->highlightLength);
   return colour;
 }
 
@@ -47,7 +47,7 @@ model::Colour readPatternPaint(const Value& value) {
   const Value index = object.require("pattern");
   colour.pattern = index.index(value.context().definitionCount, "definition");
   value.context().referToDefinition(colour.pattern, index.pointer());
-  object.read("matrix", colour.patternTransform);
+  object.read("matrix", *colour.patternTransform);
   return colour;
 }
 

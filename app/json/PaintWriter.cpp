@@ -12,14 +12,14 @@ Json components(const model::Colour& colour, std::size_t count) {
 }
 
 Json writeGradientPaint(const model::Colour& colour) {
-  const model::Colour fallback;
+  const model::GradientPlacement fallback;
   Json out{{"gradient", colour.gradient}};
-  putUnlessDefault(out, "origin", colour.gradientOrigin, fallback.gradientOrigin);
-  putUnlessDefault(out, "angle", colour.gradientAngle, fallback.gradientAngle);
-  putUnlessDefault(out, "length", colour.gradientLength, fallback.gradientLength);
-  putUnlessDefault(out, "matrix", colour.gradientMatrix, fallback.gradientMatrix);
-  putUnlessDefault(out, "highlightAngle", colour.highlightAngle, fallback.highlightAngle);
-  putUnlessDefault(out, "highlightLength", colour.highlightLength, fallback.highlightLength);
+  putUnlessDefault(out, "origin", colour.placement->origin, fallback.origin);
+  putUnlessDefault(out, "angle", colour.placement->angle, fallback.angle);
+  putUnlessDefault(out, "length", colour.placement->length, fallback.length);
+  putUnlessDefault(out, "matrix", colour.placement->matrix, fallback.matrix);
+  putUnlessDefault(out, "highlightAngle", colour.placement->highlightAngle, fallback.highlightAngle);
+  putUnlessDefault(out, "highlightLength", colour.placement->highlightLength, fallback.highlightLength);
   return out;
 }
 
@@ -45,7 +45,7 @@ Json writeColour(const model::Colour& colour, NoneForm none) {
       return writeGradientPaint(colour);
     case Kind::Pattern: {
       Json out{{"pattern", colour.pattern}};
-      putUnlessDefault(out, "matrix", colour.patternTransform, model::Matrix{});
+      putUnlessDefault(out, "matrix", *colour.patternTransform, model::Matrix{});
       return out;
     }
   }

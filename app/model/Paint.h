@@ -5,8 +5,19 @@
 #include <vector>
 
 #include "app/model/Geometry.h"
+#include "app/model/Lazy.h"
 
 namespace lumetra::model {
+
+// Where gradient paint lies on the art.
+struct GradientPlacement {
+  Point origin;
+  double angle = 0;   // degrees
+  double length = 0;  // artwork units
+  Matrix matrix;
+  double highlightAngle = 0;   // degrees
+  double highlightLength = 0;  // fraction of the length
+};
 
 struct Colour {
   enum class Kind { Gray, Process, Pattern, Custom, Gradient, Rgb, None };
@@ -18,18 +29,14 @@ struct Colour {
   int customColour = -1;
   double tint = 1;
 
-  // Gradient paint: index into Document::gradients and where it lies on the art.
+  // Gradient paint: index into Document::gradients and where it lies on the art. (Lazy, as
+  // below: every object holds two colours, and few of them are gradients or patterns.)
   int gradient = -1;
-  Point gradientOrigin;
-  double gradientAngle = 0;   // degrees
-  double gradientLength = 0;  // artwork units
-  Matrix gradientMatrix;
-  double highlightAngle = 0;   // degrees
-  double highlightLength = 0;  // fraction of the length
+  Lazy<GradientPlacement> placement;
 
   // Pattern paint: index into Document::definitions.
   int pattern = -1;
-  Matrix patternTransform;
+  Lazy<Matrix> patternTransform;
 
   static Colour rgb(double r, double g, double b) {
     Colour c;

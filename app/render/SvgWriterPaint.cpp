@@ -64,10 +64,10 @@ std::string SvgWriter::gradientId(const model::Colour& colour, const model::Matr
   const model::Gradient& gradient = document_.gradients[colour.gradient];
   if (gradient.stops.empty()) return {};
   const std::string id = newId("gradient");
-  const model::Point origin = colour.gradientOrigin;
+  const model::Point origin = colour.placement->origin;
   std::string out;
   if (gradient.type == model::Gradient::Linear) {
-    const model::Point end = pointAt(origin, colour.gradientLength, colour.gradientAngle);
+    const model::Point end = pointAt(origin, colour.placement->length, colour.placement->angle);
     out += "<linearGradient";
     svg::appendAttribute(out, "id", id);
     svg::appendAttribute(out, "x1", origin.x);
@@ -77,12 +77,12 @@ std::string SvgWriter::gradientId(const model::Colour& colour, const model::Matr
   } else if (gradient.type == model::Gradient::Radial) {
     // The highlight is the focus; its length is a fraction of the radius.
     const model::Point focus =
-        pointAt(origin, colour.highlightLength * colour.gradientLength, colour.highlightAngle);
+        pointAt(origin, colour.placement->highlightLength * colour.placement->length, colour.placement->highlightAngle);
     out += "<radialGradient";
     svg::appendAttribute(out, "id", id);
     svg::appendAttribute(out, "cx", origin.x);
     svg::appendAttribute(out, "cy", origin.y);
-    svg::appendAttribute(out, "r", std::abs(colour.gradientLength));
+    svg::appendAttribute(out, "r", std::abs(colour.placement->length));
     svg::appendAttribute(out, "fx", focus.x);
     svg::appendAttribute(out, "fy", focus.y);
   } else {
@@ -90,7 +90,7 @@ std::string SvgWriter::gradientId(const model::Colour& colour, const model::Matr
   }
   out += " gradientUnits=\"userSpaceOnUse\"";
   // The gradient matrix maps gradient space to artwork; the painted element's user space may differ.
-  svg::appendMatrixAttribute(out, "gradientTransform", colour.gradientMatrix.then(inverted(userToArtwork)));
+  svg::appendMatrixAttribute(out, "gradientTransform", colour.placement->matrix.then(inverted(userToArtwork)));
   out += '>';
   const auto& stops = gradient.stops;
   for (size_t i = 0; i < stops.size(); ++i) {
@@ -132,7 +132,7 @@ std::string SvgWriter::patternId(const model::Colour& colour, const model::Matri
   svg::appendAttribute(out, "id", id);
   out += " patternUnits=\"userSpaceOnUse\"";
   svg::appendRegion(out, tile);
-  svg::appendMatrixAttribute(out, "patternTransform", colour.patternTransform.then(inverted(userToArtwork)));
+  svg::appendMatrixAttribute(out, "patternTransform", colour.patternTransform->then(inverted(userToArtwork)));
   out += "><use xlink:href=\"#" + tileIds_[index] + "\"/></pattern>";
   defs_ += out;
   return id;

@@ -41,19 +41,19 @@ void writeHostColour(const model::Document& document, const model::Colour& colou
         host.kind = kGradient;
         AIGradientStyle& b = host.c.b;
         b.gradient = toGradientHandle(gradient);
-        b.gradientOrigin = {colour.gradientOrigin.x, colour.gradientOrigin.y};
-        b.gradientAngle = colour.gradientAngle;
-        b.gradientLength = colour.gradientLength;
-        b.matrix = toHost(colour.gradientMatrix);
-        b.hiliteAngle = colour.highlightAngle;
-        b.hiliteLength = colour.highlightLength;
+        b.gradientOrigin = {colour.placement->origin.x, colour.placement->origin.y};
+        b.gradientAngle = colour.placement->angle;
+        b.gradientLength = colour.placement->length;
+        b.matrix = toHost(colour.placement->matrix);
+        b.hiliteAngle = colour.placement->highlightAngle;
+        b.hiliteLength = colour.placement->highlightLength;
       }
       break;
     case Kind::Pattern:
       if (const auto* definition = at(document.definitions, colour.pattern)) {
         host.kind = kPattern;
         host.c.p.pattern = toPatternHandle(definition);
-        host.c.p.transform = toHost(colour.patternTransform);
+        host.c.p.transform = toHost(*colour.patternTransform);
       }
       break;
     case Kind::None:

@@ -212,12 +212,9 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
     paint.colour.gradient = index;
     const GradientPlacement placed = placeOnArtwork(g, isRadial, toArtworkSpace);
     if (!placed.matrix.isFinite() || !std::isfinite(placed.length) || placed.length <= 0) return ResolvedPaint{};
-    paint.colour.gradientOrigin = {placed.origin.x, placed.origin.y};
-    paint.colour.gradientAngle = placed.angle;
-    paint.colour.gradientLength = placed.length;
-    paint.colour.gradientMatrix = toModel(placed.matrix);
-    paint.colour.highlightAngle = placed.highlightAngle;
-    paint.colour.highlightLength = placed.highlightLength;
+    paint.colour.placement = model::GradientPlacement{{placed.origin.x, placed.origin.y}, placed.angle, placed.length,
+                                                      toModel(placed.matrix), placed.highlightAngle,
+                                                      placed.highlightLength};
     return paint;
 }
 

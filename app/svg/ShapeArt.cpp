@@ -137,7 +137,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
                                std::find(order.begin(), order.end(), PaintLayer::Fill);
     // A fill the page draws under a transform of its own would scale the stroke drawn after it.
     const bool isFillTransformed =
-        (fill.colour.kind == model::Colour::Kind::Gradient && needsCanvasTransform(fromModel(fill.colour.gradientMatrix))) ||
+        (fill.colour.kind == model::Colour::Kind::Gradient && needsCanvasTransform(fromModel(fill.colour.placement->matrix))) ||
         fill.colour.kind == model::Colour::Kind::Pattern;
     const bool isSplit =
         fill.isPainted && stroke.isPainted && (fill.alpha != stroke.alpha || isStrokeFirst || isFillTransformed);

@@ -79,10 +79,10 @@ model::Colour gradientFill(model::Point origin, double angle, double length, mod
   model::Colour fill;
   fill.kind = model::Colour::Kind::Gradient;
   fill.gradient = 0;
-  fill.gradientOrigin = origin;
-  fill.gradientAngle = angle;
-  fill.gradientLength = length;
-  fill.gradientMatrix = matrix;
+  fill.placement->origin = origin;
+  fill.placement->angle = angle;
+  fill.placement->length = length;
+  fill.placement->matrix = matrix;
   return fill;
 }
 
@@ -161,8 +161,8 @@ TEST(Gradients, RadialGradientStartsAtItsHighlightWithRadiusZero) {
   };
   for (const Case& c : cases) {
     model::Colour fill = gradientFill({50, 50}, 0, 40);
-    fill.highlightAngle = 90;
-    fill.highlightLength = c.highlightLength;
+    fill.placement->highlightAngle = 90;
+    fill.placement->highlightLength = c.highlightLength;
     auto document = gradientDocument(artList(named(rectanglePath(0, 100, 100, 0, fill), "R")), model::Gradient::Radial,
                                      {{0, 50, red, 1}, {100, 50, blue, 1}});
     EXPECT_THAT(fillStatementsOf(std::move(document)), HasSubstr(line(c.create)));

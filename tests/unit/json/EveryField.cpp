@@ -29,12 +29,12 @@ Colour gradientPaint() {
   Colour colour;
   colour.kind = Colour::Kind::Gradient;
   colour.gradient = 1;
-  colour.gradientOrigin = {12.5, -40.25};
-  colour.gradientAngle = 1.0 / 3.0;
-  colour.gradientLength = 88;
-  colour.gradientMatrix = {0.5, 0.1, -0.2, 2, 3, -4};
-  colour.highlightAngle = 45;
-  colour.highlightLength = 0.3;
+  colour.placement->origin = {12.5, -40.25};
+  colour.placement->angle = 1.0 / 3.0;
+  colour.placement->length = 88;
+  colour.placement->matrix = {0.5, 0.1, -0.2, 2, 3, -4};
+  colour.placement->highlightAngle = 45;
+  colour.placement->highlightLength = 0.3;
   return colour;
 }
 

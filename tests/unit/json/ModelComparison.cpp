@@ -23,16 +23,16 @@ void expectSameColour(const Colour& expected, const Colour& actual) {
       break;
     case Colour::Kind::Gradient:
       EXPECT_EQ(expected.gradient, actual.gradient);
-      EXPECT_EQ(expected.gradientOrigin, actual.gradientOrigin);
-      EXPECT_EQ(expected.gradientAngle, actual.gradientAngle);
-      EXPECT_EQ(expected.gradientLength, actual.gradientLength);
-      EXPECT_EQ(expected.gradientMatrix, actual.gradientMatrix);
-      EXPECT_EQ(expected.highlightAngle, actual.highlightAngle);
-      EXPECT_EQ(expected.highlightLength, actual.highlightLength);
+      EXPECT_EQ(expected.placement->origin, actual.placement->origin);
+      EXPECT_EQ(expected.placement->angle, actual.placement->angle);
+      EXPECT_EQ(expected.placement->length, actual.placement->length);
+      EXPECT_EQ(expected.placement->matrix, actual.placement->matrix);
+      EXPECT_EQ(expected.placement->highlightAngle, actual.placement->highlightAngle);
+      EXPECT_EQ(expected.placement->highlightLength, actual.placement->highlightLength);
       break;
     case Colour::Kind::Pattern:
       EXPECT_EQ(expected.pattern, actual.pattern);
-      EXPECT_EQ(expected.patternTransform, actual.patternTransform);
+      EXPECT_EQ(*expected.patternTransform, *actual.patternTransform);
       break;
     case Colour::Kind::None:
       break;

@@ -34,11 +34,11 @@ GradientPaint radial(model::Point origin, double radius, double highlightLength 
 // A 100 by 100 square filled with a red-to-blue gradient.
 const Art& placeGradientSquare(model::Document& document, const GradientPaint& paint) {
   Colour fill = gradientPaint(document, {0, paint.midPoint, rgb(1, 0, 0), 1}, {100, 50, rgb(0, 0, 1), 1}, paint.type);
-  fill.gradientOrigin = paint.origin;
-  fill.gradientAngle = paint.angle;
-  fill.gradientLength = paint.length;
-  fill.gradientMatrix = paint.matrix;
-  fill.highlightLength = paint.highlightLength;
+  fill.placement->origin = paint.origin;
+  fill.placement->angle = paint.angle;
+  fill.placement->length = paint.length;
+  fill.placement->matrix = paint.matrix;
+  fill.placement->highlightLength = paint.highlightLength;
   return place(document, rectangle(0, 0, 100, 100, fill));
 }
 
@@ -91,7 +91,7 @@ TEST(PaintRendering, RadialFocusSitsAtTheHighlight) {
 TEST(PaintRendering, GradientStopOpacityReachesThePixels) {
   model::Document document;
   Colour fill = gradientPaint(document, {0, 50, rgb(1, 0, 0), 1}, {100, 50, rgb(1, 0, 0), 0});
-  fill.gradientLength = 100;
+  fill.placement->length = 100;
   const Art& art = place(document, rectangle(0, 0, 100, 10, fill));
   const Rendered out = render(document, art);
   EXPECT_GT(out.atArtwork(1, 5).alpha, 245);

@@ -75,8 +75,8 @@ TEST(TextRendering, TextTakesItsFillColour) {
 TEST(TextRendering, GradientFillLiesInArtworkSpaceNotGlyphSpace) {
   model::Document document;
   Colour fill = gradientPaint(document, {0, 50, rgb(1, 0, 0), 1}, {100, 50, rgb(0, 0, 1), 1});
-  fill.gradientAngle = 90;  // red at the baseline, blue 30 units above it
-  fill.gradientLength = 30;
+  fill.placement->angle = 90;  // red at the baseline, blue 30 units above it
+  fill.placement->length = 30;
   const Art& art = place(document, groupOf(textFrame("L", fill), rectangle(-10, -20, 60, 50, Colour::none())));
   const Rendered out = render(document, art);
   const Rgba foot = out.atArtwork(20, 1);

@@ -108,10 +108,10 @@ TEST(SvgImportPaint, LinearGradientInBoundingBoxUnitsWithInheritedStops) {
     EXPECT_DOUBLE_EQ(gradient.stops[1].opacity, 0.25);
     EXPECT_DOUBLE_EQ(gradient.stops[1].rampPoint, 100);
     // Start and end of the vector, through the matrix, land on the box's top and bottom edges.
-    const model::Point start = fill.gradientMatrix.apply(fill.gradientOrigin);
-    const double radians = fill.gradientAngle * 3.141592653589793 / 180;
-    const model::Point end = fill.gradientMatrix.apply({fill.gradientOrigin.x + fill.gradientLength * std::cos(radians),
-                                                        fill.gradientOrigin.y + fill.gradientLength * std::sin(radians)});
+    const model::Point start = fill.placement->matrix.apply(fill.placement->origin);
+    const double radians = fill.placement->angle * 3.141592653589793 / 180;
+    const model::Point end = fill.placement->matrix.apply({fill.placement->origin.x + fill.placement->length * std::cos(radians),
+                                                        fill.placement->origin.y + fill.placement->length * std::sin(radians)});
     EXPECT_NEAR(start.x, 10, 1e-9);
     EXPECT_NEAR(start.y, -20, 1e-9);
     EXPECT_NEAR(end.x, 10, 1e-9);
@@ -123,12 +123,12 @@ TEST(SvgImportPaint, RadialGradientFocusIsTheHighlight) {
     const auto& fill = imported.art("radial").style.fill;
     ASSERT_EQ(fill.kind, model::Colour::Kind::Gradient);
     EXPECT_EQ(imported.document.gradients.at(std::size_t(fill.gradient)).type, model::Gradient::Radial);
-    EXPECT_DOUBLE_EQ(fill.gradientLength, 40);
-    EXPECT_DOUBLE_EQ(fill.highlightLength, 0.5);
-    EXPECT_DOUBLE_EQ(fill.highlightAngle, 0);
+    EXPECT_DOUBLE_EQ(fill.placement->length, 40);
+    EXPECT_DOUBLE_EQ(fill.placement->highlightLength, 0.5);
+    EXPECT_DOUBLE_EQ(fill.placement->highlightAngle, 0);
     // Under a similarity the gradient is placed in artwork coordinates, so the page writes no transform.
-    EXPECT_EQ(fill.gradientOrigin, (model::Point{50, -50}));
-    EXPECT_EQ(fill.gradientMatrix, model::Matrix{});
+    EXPECT_EQ(fill.placement->origin, (model::Point{50, -50}));
+    EXPECT_EQ(fill.placement->matrix, model::Matrix{});
 }
 
 TEST(SvgImportPaint, StretchedRadialGradientKeepsAMatrixAndSplitsOffTheStroke) {
@@ -139,9 +139,9 @@ TEST(SvgImportPaint, StretchedRadialGradientKeepsAMatrixAndSplitsOffTheStroke) {
     EXPECT_TRUE(parts[0]->style.isStroked && !parts[0]->style.isFilled);
     const auto& fill = parts[1]->style.fill;
     ASSERT_EQ(fill.kind, model::Colour::Kind::Gradient);
-    const auto& m = fill.gradientMatrix;
+    const auto& m = fill.placement->matrix;
     EXPECT_NEAR(std::abs(m.a * m.d - m.b * m.c), 1, 1e-9); // unit mean scale: coordinates stay in pixels
-    EXPECT_NEAR(fill.gradientLength, std::sqrt(100.0 * 20) * 0.5, 1e-9);
+    EXPECT_NEAR(fill.placement->length, std::sqrt(100.0 * 20) * 0.5, 1e-9);
 }
 
 TEST(SvgImportPaint, ReflectedGradientRepeatsItsStopsOverThePaintedBox) {
@@ -155,7 +155,7 @@ TEST(SvgImportPaint, ReflectedGradientRepeatsItsStopsOverThePaintedBox) {
     expectRgb(stops[1].colour, 0, 0, 1);
     expectRgb(stops[3].colour, 1, 0, 0); // mirrored back
     // Two periods of half the 100-wide box, in artwork units.
-    EXPECT_DOUBLE_EQ(fill.gradientLength, 100);
+    EXPECT_DOUBLE_EQ(fill.placement->length, 100);
 }
 
 TEST(SvgImportPaint, GradientsThePageCannotDrawAreReplaced) {
@@ -203,10 +203,10 @@ TEST(SvgImportPaint, PatternsAreTileDefinitionsPaintedAsPictures) {
     ASSERT_EQ(fill.kind, model::Colour::Kind::Pattern);
     EXPECT_EQ(fill.pattern, 0);
     // The tile's corner (0, 0) of the definition is the tile's lower left: (5, 15) scaled by 2.
-    const model::Point corner = fill.patternTransform.apply({0, 0});
+    const model::Point corner = fill.patternTransform->apply({0, 0});
     EXPECT_DOUBLE_EQ(corner.x, 10);
     EXPECT_DOUBLE_EQ(corner.y, -30);
-    const model::Point top = fill.patternTransform.apply({0, 10});
+    const model::Point top = fill.patternTransform->apply({0, 10});
     EXPECT_DOUBLE_EQ(top.y, -10);
 }
 

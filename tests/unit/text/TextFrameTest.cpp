@@ -211,9 +211,9 @@ std::unique_ptr<model::Art> gradientText(const char* characters, model::Point or
   Colour fill;
   fill.kind = Colour::Kind::Gradient;
   fill.gradient = 0;
-  fill.gradientOrigin = gradientAt;
-  fill.gradientLength = gradientMatrix == model::Matrix{} ? 100 : 1;
-  fill.gradientMatrix = gradientMatrix;
+  fill.placement->origin = gradientAt;
+  fill.placement->length = gradientMatrix == model::Matrix{} ? 100 : 1;
+  fill.placement->matrix = gradientMatrix;
   return textFrame({{withFill(glyphRun(characters, origin), fill)}}, frameMatrix);
 }
 
