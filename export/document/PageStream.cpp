@@ -18,9 +18,13 @@ class PageFileBuffer : public std::streambuf {
  public:
   ~PageFileBuffer() override { close(); }
 
+  // An existing page is written over in place and cut to the new length when closed: a
+  // filesystem that is told to truncate first frees every block and allocates them again, which
+  // took longer than writing a large page.
   bool open(const std::string& path) {
     close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    written_ = 0;
     setp(buffer_, buffer_ + sizeof buffer_);
     return fd_ >= 0;
   }
@@ -28,6 +32,10 @@ class PageFileBuffer : public std::streambuf {
   void close() {
     if (fd_ < 0) return;
     sync();
+    // Nothing of an earlier, longer page may remain after the new one. A failure here is a
+    // failing disk, as a failed write is, and goes unreported as that does.
+    const int cut = ::ftruncate(fd_, written_);
+    static_cast<void>(cut);
     ::close(fd_);
     fd_ = -1;
   }
@@ -61,6 +69,7 @@ class PageFileBuffer : public std::streambuf {
       if (written < 0) return false;
       text += written;
       count -= written;
+      written_ += written;
     }
     return true;
   }
@@ -72,6 +81,7 @@ class PageFileBuffer : public std::streambuf {
   }
 
   int fd_ = -1;
+  off_t written_ = 0;
   char buffer_[1 << 16];
 };
 

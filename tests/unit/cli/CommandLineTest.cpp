@@ -70,6 +70,18 @@ TEST_F(CommandLineTest, ExportWritesThePageBesideTheInputAndPrintsItsPath) {
   EXPECT_EQ(readFile(input), before);
 }
 
+// The page is written over in place: what an earlier, longer page held must not survive.
+TEST_F(CommandLineTest, ExportOverALongerPageLeavesOnlyTheNewPage) {
+  const fs::path input = write("art.svg", smallSvg);
+  const std::vector<std::string> exportArt{"export", input.string(), "--no-open"};
+  ASSERT_EQ(runLumetra(exportArt, folder).exitCode, 0);
+  const std::string fresh = readFile(folder / "art.html");
+  write("art.html", std::string(1 << 20, 'x'));
+  const Result result = runLumetra(exportArt, folder);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(readFile(folder / "art.html"), fresh);
+}
+
 TEST_F(CommandLineTest, FailuresSayWhatIsWrongAndExitNonZero) {
   const fs::path broken = write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g>\n</svg>");
   const fs::path input = write("art.svg", smallSvg);
