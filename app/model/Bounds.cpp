@@ -1,7 +1,10 @@
 // Visual bounds: what an object paints, strokes included, so nothing drawn falls outside the canvas.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "app/model/Document.h"
 
@@ -128,10 +131,11 @@ class BoundsPass {
  public:
   explicit BoundsPass(Document& document) : document_(document) {}
 
-  void run() {
+  void visitDefinitions() {
     for (Definition& definition : document_.definitions) visit(*definition.art);
-    for (Layer& layer : document_.layers) visit(*layer.group);
   }
+
+  void visitLayer(Layer& layer) { visit(*layer.group); }
 
  private:
   // A shape split into its fill and its stroke has the same outline twice in a row: the second
@@ -207,6 +211,19 @@ class BoundsPass {
 
 }  // namespace
 
-void computeBounds(Document& document) { BoundsPass(document).run(); }
+void computeBounds(Document& document) {
+  BoundsPass(document).visitDefinitions();
+  // Layers depend on the definitions only, not on one another, and measuring allocates nothing:
+  // a few threads take the layers one after another.
+  std::atomic<size_t> next{0};
+  auto work = [&document, &next] {
+    for (size_t i; (i = next.fetch_add(1)) < document.layers.size();) BoundsPass(document).visitLayer(document.layers[i]);
+  };
+  const size_t layers = document.layers.size();
+  const size_t helpers = layers < 2 ? 0 : std::min<size_t>(layers, std::max(1u, std::thread::hardware_concurrency())) - 1;
+  std::vector<std::jthread> threads;
+  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+}
 
 }  // namespace lumetra::model
