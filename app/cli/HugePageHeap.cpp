@@ -16,6 +16,8 @@ constexpr std::size_t hugePage = std::size_t{2} << 20;
 constexpr std::size_t smallestReserve = 8 * hugePage;
 // Reserved address space costs nothing until it is touched, but stays bounded.
 constexpr std::size_t largestReserve = std::size_t{4} << 30;
+// glibc's default for how many blocks may be mapped on their own.
+constexpr int defaultMappedBlocks = 65536;
 
 char* alignedUp(char* address) {
   const auto value = reinterpret_cast<std::uintptr_t>(address);
@@ -31,15 +33,18 @@ char* alignedDown(char* address) {
 void reserveHugePageHeap(std::size_t bytes) {
   if (bytes < smallestReserve) return;
   bytes = std::min(bytes, largestReserve);
-  // Every growth of the heap now adds the reservation. (Large blocks, the file's text among
-  // them, stay mapped on their own, so that they go back to the system once freed.)
+  // Every growth of the heap now adds the reservation, and trimming keeps that much at its top,
+  // so the advised stretch stays in the heap. (Large blocks, the file's text among them, are still
+  // mapped on their own and go back to the system once freed.)
   if (mallopt(M_TOP_PAD, static_cast<int>(std::min<std::size_t>(bytes, INT32_MAX))) == 0) return;
   char* const before = static_cast<char*>(sbrk(0));
   // A block larger than all free space in the heap makes the heap grow now, so that the whole
-  // reservation is one stretch that can be advised.
-  // (volatile, so that the compiler keeps the pair of calls that does nothing else)
+  // reservation is one stretch that can be advised; for the moment no block may be mapped on its
+  // own instead. (volatile, so that the compiler keeps a pair of calls that does nothing else)
+  mallopt(M_MMAP_MAX, 0);
   void* volatile growth = std::malloc(mallinfo2().fordblks + 4096);
   std::free(growth);
+  mallopt(M_MMAP_MAX, defaultMappedBlocks);
   char* const after = static_cast<char*>(sbrk(0));
   char* const start = alignedUp(before);
   char* const end = alignedDown(after);

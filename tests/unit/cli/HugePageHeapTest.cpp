@@ -1,0 +1,43 @@
+// The heap reservation for large imports: the heap really grows by it and is advised for huge
+// pages (a compiler that drops the growing allocation, or an allocator that maps it apart from
+// the heap, leaves nothing advised).
+#include "app/cli/HugePageHeap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Bytes of heap mappings whose flags carry "hg" (advised for huge pages), from /proc/self/smaps.
+std::size_t hugePageAdvisedHeapBytes() {
+  std::ifstream smaps("/proc/self/smaps");
+  std::size_t advised = 0, size = 0;
+  bool isHeap = false;
+  for (std::string line; std::getline(smaps, line);) {
+    if (line.find(" rw-p ") != std::string::npos) {
+      unsigned long from = 0, to = 0;
+      std::sscanf(line.c_str(), "%lx-%lx", &from, &to);
+      size = to - from;
+      isHeap = line.ends_with("[heap]");
+    } else if (line.starts_with("VmFlags:") && isHeap) {
+      std::istringstream flags(line.substr(8));
+      for (std::string flag; flags >> flag;)
+        if (flag == "hg") advised += size;
+    }
+  }
+  return advised;
+}
+
+TEST(HugePageHeapTest, ALargeReservationIsAdvisedInTheHeap) {
+  if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) GTEST_SKIP() << "no transparent huge pages";
+  const std::size_t before = hugePageAdvisedHeapBytes();
+  lumetra::cli::reserveHugePageHeap(std::size_t{64} << 20);
+  EXPECT_GE(hugePageAdvisedHeapBytes(), before + (std::size_t{60} << 20));
+}
+
+}  // namespace
