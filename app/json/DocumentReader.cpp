@@ -1,4 +1,5 @@
 // The document: format header, shared definitions, then the layers.
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -6,6 +7,7 @@
 #include "app/json/DefinitionCycles.h"
 #include "app/json/JsonReader.h"
 #include "app/json/JsonText.h"
+#include "app/json/Limits.h"
 #include "app/json/ReaderParts.h"
 
 namespace lumetra::json {
@@ -116,6 +118,10 @@ ReadResult parseDocument(std::string_view text, const std::string& fileName) {
 ReadResult readDocument(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw ImportError({file.string(), 0, 0, {}}, "cannot open the file");
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > maxFileBytes && !error) {
+    throw ImportError({file.string(), 0, 0, {}}, "the file is larger than " + std::to_string(maxFileBytes >> 20) + " MB");
+  }
   const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
   if (stream.bad()) throw ImportError({file.string(), 0, 0, {}}, "cannot read the file");
   return parseDocument(text, file.string());

@@ -1,8 +1,13 @@
 // The reader's hard limits, public so callers and tests can name them.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 namespace lumetra::json {
+
+// The whole file is read and parsed in memory, which takes several times its size; the SVG
+// importer's cap.
+constexpr std::uintmax_t maxFileBytes = std::uintmax_t{512} << 20;
 
 // Deeper art would only exhaust the stack of whoever walks the tree after us.
 constexpr int maxArtDepth = 256;

@@ -2,10 +2,14 @@
 // fill and stroke, segment forms, parameter order, file names and computed bounds.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/json/JsonReader.h"
+#include "app/json/Limits.h"
 
 namespace lumetra::json {
 namespace {
@@ -153,14 +157,26 @@ TEST(JsonReader, BoundsAndParentsAreComputed) {
   EXPECT_EQ(group.bounds, (model::Rect{-1, 1, 104, -21}));
 }
 
-TEST(JsonReader, UnreadableFileNamesTheFile) {
-  const std::filesystem::path missing = std::filesystem::temp_directory_path() / "lumetra-no-such-document.json";
-  try {
-    readDocument(missing);
-    ADD_FAILURE() << "no error";
-  } catch (const ImportError& error) {
-    EXPECT_EQ(std::string(error.what()), missing.string() + ": cannot open the file");
+TEST(JsonReader, UnreadableOrHugeFileNamesTheFile) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::filesystem::path missing = folder / "lumetra-no-such-document.json";
+  // Sparse: the size is there without the disk space, and nothing of it may be read.
+  const std::filesystem::path huge = folder / ("lumetra-huge-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(huge).put('{');
+  std::filesystem::resize_file(huge, maxFileBytes + 1);
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {missing, missing.string() + ": cannot open the file"},
+      {huge, huge.string() + ": the file is larger than 512 MB"},
+  };
+  for (const auto& [file, message] : cases) {
+    try {
+      readDocument(file);
+      ADD_FAILURE() << "no error for " << file;
+    } catch (const ImportError& error) {
+      EXPECT_EQ(std::string(error.what()), message);
+    }
   }
+  std::filesystem::remove(huge);
 }
 
 }  // namespace
