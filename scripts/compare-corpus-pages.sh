@@ -19,7 +19,7 @@ run() {
    echo "exit $?" >status)
   (cd "$out/debug" && set +e; "$lumetra" export "$input" -o "$out/debug/page.html" --no-open --debug >stdout 2>stderr
    echo "exit $?" >status
-   # The debug listing names pattern handles by their address, which differs from run to run.
+   # Builds before pattern handles became definition numbers printed addresses here.
    [ -f page.html ] && sed -i -E 's/^(\/\/   Pattern name = .*) \([0-9]+\)$/\1 (handle)/' page.html || true)
 }
 

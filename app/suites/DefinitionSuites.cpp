@@ -16,7 +16,7 @@ const AISymbolSuite symbolSuite{
         *symbol = nullptr;
         return kNotFoundErr;
       }
-      *symbol = toPatternHandle(&definitions[static_cast<size_t>(art->symbol)]);
+      *symbol = toPatternHandle(static_cast<size_t>(art->symbol));
       return kNoErr;
     },
     [](AIArtHandle handle, AIRealMatrix* transform) -> AIErr {

@@ -1,7 +1,10 @@
 // Host handles are model objects seen through opaque pointer types; host matrices are model
 // matrices in the host's record.
 #pragma once
+#include <cstdint>
+
 #include "app/model/Document.h"
+#include "app/suites/HostContext.h"
 #include "host/AITypes.h"
 
 namespace lumetra::host {
@@ -17,9 +20,13 @@ inline model::Layer* toLayer(AILayerHandle handle) { return reinterpret_cast<mod
 inline AILayerHandle toHandle(const model::Layer* layer) {
   return reinterpret_cast<AILayerHandle>(const_cast<model::Layer*>(layer));
 }
-inline model::Definition* toDefinition(AIPatternHandle handle) { return reinterpret_cast<model::Definition*>(handle); }
-inline AIPatternHandle toPatternHandle(const model::Definition* definition) {
-  return reinterpret_cast<AIPatternHandle>(const_cast<model::Definition*>(definition));
+// Pattern handles are definition numbers (index + 1) rather than addresses: the debug page prints
+// them, and it should read the same from one run to the next.
+inline AIPatternHandle toPatternHandle(size_t definitionIndex) {
+  return reinterpret_cast<AIPatternHandle>(static_cast<std::uintptr_t>(definitionIndex) + 1);
+}
+inline model::Definition* toDefinition(AIPatternHandle handle) {
+  return &hostContext().document->definitions[reinterpret_cast<std::uintptr_t>(handle) - 1];
 }
 inline model::Gradient* toGradient(AIGradientHandle handle) { return reinterpret_cast<model::Gradient*>(handle); }
 inline AIGradientHandle toGradientHandle(const model::Gradient* gradient) {

@@ -50,9 +50,9 @@ void writeHostColour(const model::Document& document, const model::Colour& colou
       }
       break;
     case Kind::Pattern:
-      if (const auto* definition = at(document.definitions, colour.pattern)) {
+      if (at(document.definitions, colour.pattern) != nullptr) {
         host.kind = kPattern;
-        host.c.p.pattern = toPatternHandle(definition);
+        host.c.p.pattern = toPatternHandle(static_cast<size_t>(colour.pattern));
         host.c.p.transform = toHost(*colour.patternTransform);
       }
       break;

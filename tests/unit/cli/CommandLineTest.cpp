@@ -82,6 +82,25 @@ TEST_F(CommandLineTest, ExportOverALongerPageLeavesOnlyTheNewPage) {
   EXPECT_EQ(readFile(folder / "art.html"), fresh);
 }
 
+// The debug page prints the host's pattern handles; two runs must still write the same page.
+TEST_F(CommandLineTest, DebugPageIsTheSameFromRunToRun) {
+  const fs::path input = write(
+      "tiles.svg",
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"><defs><pattern id=\"checks\" "
+      "patternUnits=\"userSpaceOnUse\" width=\"4\" height=\"4\"><rect width=\"2\" height=\"2\"/></pattern></defs>"
+      "<g id=\"Tiles\"><rect width=\"40\" height=\"20\" fill=\"url(#checks)\"/></g></svg>");
+  // Each run in a folder of its own, since a second run beside the first numbers its images on.
+  std::string pages[2];
+  for (const int run : {0, 1}) {
+    const fs::path page = folder / std::to_string(run) / "tiles.html";
+    fs::create_directories(page.parent_path());
+    ASSERT_EQ(runLumetra({"export", input.string(), "-o", page.string(), "--no-open", "--debug"}, folder).exitCode, 0);
+    pages[run] = readFile(page);
+  }
+  EXPECT_NE(pages[0].find("//   Pattern name = checks (1)"), std::string::npos) << pages[0];
+  EXPECT_EQ(pages[0], pages[1]);
+}
+
 TEST_F(CommandLineTest, FailuresSayWhatIsWrongAndExitNonZero) {
   const fs::path broken = write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g>\n</svg>");
   const fs::path input = write("art.svg", smallSvg);
