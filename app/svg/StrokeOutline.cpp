@@ -8,8 +8,9 @@ namespace lumetra::svg {
 
 namespace {
 
-// How far, in device pixels, the flattened outline may stray from the true one.
-constexpr double deviceTolerance = 0.05;
+// How far, in device pixels, the flattened outline may stray from the true one: the page writes
+// coordinates to a tenth of a pixel, and finer pieces only made pages larger.
+constexpr double deviceTolerance = 0.1;
 
 struct Vertex {
     Point at;

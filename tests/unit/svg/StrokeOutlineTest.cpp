@@ -92,7 +92,7 @@ TEST(StrokeOutline, RoundPenCoversThePointsWithinHalfItsWidth) {
                 double distance = std::numeric_limits<double>::infinity();
                 for (const auto& [a, b] : pieces)
                     distance = std::min(distance, a == b ? std::hypot(x - a.x, y - a.y) : distanceToSegment({x, y}, a, b));
-                if (std::abs(distance - c.width / 2) < 0.08) continue;
+                if (std::abs(distance - c.width / 2) < 0.12) continue;
                 EXPECT_EQ(winding(outline, {x, y}) != 0, distance < c.width / 2) << "at " << x << ", " << y;
                 ++checked;
             }
@@ -135,7 +135,7 @@ TEST(StrokeOutline, JoinsAndCapsFollowThePen) {
 }
 
 // Curves are cut finely enough for the device: a quarter circle drawn 20 times larger still
-// keeps its outline within a twentieth of a pixel of the true offset curve.
+// keeps its outline within about a tenth of a pixel of the true offset curve.
 TEST(StrokeOutline, CurvesAreFlattenedForTheDeviceScale) {
     const double k = 0.5522847498; // control distance of a quarter circle of radius 1
     const PathGeometry arc{Subpath{{1, 0}, {{{1, k}, {k, 1}, {0, 1}}}, false}};
@@ -144,7 +144,7 @@ TEST(StrokeOutline, CurvesAreFlattenedForTheDeviceScale) {
     const PathGeometry outline = strokeOutline(arc, pen, Matrix::scaling(scale, scale));
     for (double angle = 0.05; angle < 1.5; angle += 0.05) {
         SCOPED_TRACE(angle);
-        const double inner = 0.9 + 0.08 / scale, outer = 1.1 - 0.08 / scale;
+        const double inner = 0.9 + 0.12 / scale, outer = 1.1 - 0.12 / scale;
         EXPECT_NE(winding(outline, {inner * std::cos(angle), inner * std::sin(angle)}), 0);
         EXPECT_NE(winding(outline, {outer * std::cos(angle), outer * std::sin(angle)}), 0);
         EXPECT_EQ(winding(outline, {0.88 * std::cos(angle), 0.88 * std::sin(angle)}), 0);
