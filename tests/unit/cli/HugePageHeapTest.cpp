@@ -19,12 +19,13 @@ std::size_t hugePageAdvisedHeapBytes() {
   std::size_t advised = 0, size = 0;
   bool isHeap = false;
   for (std::string line; std::getline(smaps, line);) {
-    if (line.find(" rw-p ") != std::string::npos) {
+    // A mapping starts with its address range; the lines about it start with a "Key:".
+    if (const std::string first = line.substr(0, line.find(' ')); !first.ends_with(':')) {
       unsigned long from = 0, to = 0;
-      std::sscanf(line.c_str(), "%lx-%lx", &from, &to);
+      std::sscanf(first.c_str(), "%lx-%lx", &from, &to);
       size = to - from;
       isHeap = line.ends_with("[heap]");
-    } else if (line.starts_with("VmFlags:") && isHeap) {
+    } else if (first == "VmFlags:" && isHeap) {
       std::istringstream flags(line.substr(8));
       for (std::string flag; flags >> flag;)
         if (flag == "hg") advised += size;
