@@ -16,8 +16,9 @@ constexpr std::size_t hugePage = std::size_t{2} << 20;
 constexpr std::size_t smallestReserve = 8 * hugePage;
 // Reserved address space costs nothing until it is touched, but stays bounded.
 constexpr std::size_t largestReserve = std::size_t{4} << 30;
-// glibc's default for how many blocks may be mapped on their own.
+// glibc's defaults: how many blocks may be mapped on their own, and the padding of each growth.
 constexpr int defaultMappedBlocks = 65536;
+constexpr int defaultTopPad = 128 * 1024;
 
 char* alignedUp(char* address) {
   const auto value = reinterpret_cast<std::uintptr_t>(address);
@@ -46,6 +47,8 @@ void reserveHugePageHeap(std::size_t bytes) {
   std::free(growth);
   mallopt(M_MMAP_MAX, defaultMappedBlocks);
   char* const after = static_cast<char*>(sbrk(0));
+  // Where the system refused the address space, later growths must not ask for it again.
+  if (after == before) mallopt(M_TOP_PAD, defaultTopPad);
   char* const start = alignedUp(before);
   char* const end = alignedDown(after);
   if (end > start) madvise(start, static_cast<std::size_t>(end - start), MADV_HUGEPAGE);
