@@ -49,6 +49,7 @@ struct Part {
     bool isStroke = false; // a stroke split from its fill, painted after fills
     model::TextFrame frame;
     std::size_t line = std::size_t(-1);
+    std::size_t nextCharacter = 0; // just after the characters of the part's last run
 };
 
 class FrameBuilder {
@@ -71,6 +72,7 @@ public:
                 start(content, i, placed[i]);
             }
             text::appendUtf8(characters_, c.value);
+            end_ = i + 1;
             advance_ += placed[i].advance / placed[i].horizontalScale;
             isBroken = false;
         }
@@ -105,6 +107,7 @@ private:
     }
 
     void start(const TextContent& content, std::size_t i, const PlacedCharacter& p) {
+        first_ = i;
         span_ = content.characters[i].span;
         horizontalScale_ = p.horizontalScale;
         origin_ = {p.origin.x * scale_, -p.origin.y * scale_};
@@ -147,15 +150,17 @@ private:
         place(std::move(stroke), look.stroke.alpha, true);
     }
 
+    // The runs of a line are drawn one after the other from the line's first origin, so a run
+    // that does not follow on from the part's last one (another part's characters lie between
+    // them) starts a line of its own at its own origin.
     void place(model::GlyphRun run, double alpha, bool isStroke) {
         Part* part = nullptr;
         for (Part& p : parts_)
             if (p.alpha == alpha && p.isStroke == isStroke) part = &p;
-        if (!part) part = &parts_.emplace_back(Part{alpha, isStroke, {}, std::size_t(-1)});
-        if (part->line != line_) {
-            part->frame.lines.emplace_back();
-            part->line = line_;
-        }
+        if (!part) part = &parts_.emplace_back(Part{alpha, isStroke, {}, std::size_t(-1), 0});
+        if (part->line != line_ || part->nextCharacter != first_) part->frame.lines.emplace_back();
+        part->line = line_;
+        part->nextCharacter = end_;
         part->frame.lines.back().runs.push_back(std::move(run));
     }
 
@@ -168,6 +173,7 @@ private:
     double horizontalScale_ = 1;
     model::Point origin_;
     double rotate_ = 0;
+    std::size_t first_ = 0, end_ = 0; // the run's first character, and just after its last
     double advance_ = 0; // of the run's characters in user units, before its horizontal scale
     std::string characters_;
 };

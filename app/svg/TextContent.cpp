@@ -151,4 +151,11 @@ TextContent collectTextContent(ImportContext& context, pugi::xml_node text, cons
     return content;
 }
 
+double spanOpacity(const TextContent& content, std::size_t span) {
+    double opacity = 1;
+    // Spans come in document order, so an enclosing span has the lower index; the text is span 0.
+    for (std::size_t s = span; s != 0; s = content.spans[s].parent) opacity *= content.spans[s].style.opacity;
+    return opacity;
+}
+
 } // namespace lumetra::svg

@@ -35,6 +35,10 @@ struct TextContent {
     std::vector<TextCharacter> characters;
 };
 
+// The opacity of a span and of the spans around it inside the text. The text's own opacity is
+// the scope's, as for any element.
+double spanOpacity(const TextContent& content, std::size_t span);
+
 // Warns about content the host cannot show (text on a path and the like) and leaves it out.
 TextContent collectTextContent(ImportContext& context, pugi::xml_node text, const ComputedStyle& style,
                                const Scope& scope);

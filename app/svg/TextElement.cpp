@@ -31,16 +31,19 @@ Box textBox(const TextContent& content, const std::vector<PlacedCharacter>& plac
     return box;
 }
 
-SpanLook lookOf(ImportContext& context, const TextSpan& span, const text::ResolvedFont& font,
+// The span's own opacity goes into its paint, as a shape's goes into its object: the host
+// draws each run with the opacity of its frame only.
+SpanLook lookOf(ImportContext& context, const TextSpan& span, double opacity, const text::ResolvedFont& font,
                 const PaintTarget& target, const Scope& scope) {
     const ComputedStyle& style = span.style;
     SpanLook look;
     look.font = font;
-    look.fill = resolvePaint(context, style.fill, style, style.fillOpacity, target, false, scope.contextStyle);
+    look.fill = resolvePaint(context, style.fill, style, style.fillOpacity * opacity, target, false, scope.contextStyle);
     const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
     look.strokeWidth = resolveLength(style.strokeWidth, lengths);
     if (look.strokeWidth > 0)
-        look.stroke = resolvePaint(context, style.stroke, style, style.strokeOpacity, target, true, scope.contextStyle);
+        look.stroke =
+            resolvePaint(context, style.stroke, style, style.strokeOpacity * opacity, target, true, scope.contextStyle);
     look.isDrawn = style.isVisible && (look.fill.isPainted || look.stroke.isPainted);
     if (!style.dashArray.empty() && look.stroke.isPainted)
         context.warn(span.element, "dashed text strokes are drawn solid");
@@ -94,7 +97,9 @@ std::unique_ptr<model::Art> outlineArt(ImportContext& context, TextContent& cont
         if (s + 1 < outlines.size() && owners[s] != owners[s + 1]) endPart(owners[s + 1]);
         if (outlines[s].empty()) continue;
         const TextSpan& span = content.spans[s];
-        if (auto art = makeShapeArt(context, {span.element, outlines[s], span.style, ctm, scope}))
+        Scope spanScope = scope;
+        spanScope.opacity *= spanOpacity(content, s);
+        if (auto art = makeShapeArt(context, {span.element, outlines[s], span.style, ctm, spanScope}))
             shapes.push_back(std::move(art));
     }
     if (!outlines.empty()) endPart(owners.front());
@@ -143,7 +148,7 @@ std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node ele
     target.measuredBox = textBox(content, placed, fonts);
     std::vector<SpanLook> looks;
     for (std::size_t s = 0; s < content.spans.size(); ++s)
-        looks.push_back(lookOf(context, content.spans[s], fonts[s], target, scope));
+        looks.push_back(lookOf(context, content.spans[s], spanOpacity(content, s), fonts[s], target, scope));
 
     const auto& order = style.paintOrder;
     TextPlacement placement;

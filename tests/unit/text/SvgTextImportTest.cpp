@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "app/svg/SvgImporter.h"
 #include "app/text/FontResolver.h"
@@ -253,7 +255,37 @@ TEST(SvgTextImport, OpacitiesSplitIntoFrames) {
     const Imported spans = importText("<text x=\"1\" y=\"20\">a<tspan fill-opacity=\"0.3\">b</tspan>c</text>");
     ASSERT_EQ(spans.frames.size(), 2u);
     EXPECT_EQ(spans.lines(0), (std::vector<std::string>{"b"}));
-    EXPECT_EQ(spans.lines(1), (std::vector<std::string>{"a|c"}));
+    // A line's runs are drawn one after another, so "c", which does not follow on from "a" in its
+    // frame, starts a line of its own where it stands: after the "b" of the other frame.
+    EXPECT_EQ(spans.lines(1), (std::vector<std::string>{"a", "c"}));
+    EXPECT_GT(spans.run(1, 0, 1).origin.x, spans.run(0, 0, 0).origin.x);
+
+    // A span's opacity, and that of the spans around it, dims its characters only.
+    const Imported nested = importText(
+        "<text x=\"1\" y=\"20\" opacity=\"0.5\">a<tspan opacity=\"0.4\">b<tspan opacity=\"0.5\" "
+        "fill-opacity=\"0.5\">c</tspan></tspan></text>");
+    std::map<std::string, double> opacityOf;
+    for (size_t i = 0; i < nested.frames.size(); ++i) opacityOf[nested.lines(i).at(0)] = nested.frames[i]->opacity;
+    EXPECT_EQ(opacityOf, (std::map<std::string, double>{{"a", 0.5}, {"b", 0.2}, {"c", 0.05}}));
+}
+
+// Text on a path becomes shapes; a span's opacity still dims its letters only.
+TEST(SvgTextImport, SpanOpacityDimsTheLettersOfTextOnAPath) {
+    const Imported imported = importText(
+        "<defs><path id=\"p\" d=\"M10 50 H300\"/></defs><text><textPath href=\"#p\">a<tspan "
+        "opacity=\"0.25\">b</tspan></textPath></text>");
+    std::vector<double> opacities;
+    std::function<void(const model::Art&)> visit = [&](const model::Art& art) {
+        if (art.kind == model::ArtKind::Path || art.kind == model::ArtKind::CompoundPath) {
+            opacities.push_back(art.opacity);
+            return;
+        }
+        for (const auto& child : art.children) visit(*child);
+    };
+    for (const auto& layer : imported.document.layers) visit(*layer.group);
+    std::sort(opacities.begin(), opacities.end());
+    EXPECT_EQ(opacities.front(), 0.25);
+    EXPECT_EQ(opacities.back(), 1);
 }
 
 // The baselines' offsets as Chromium reports them for DejaVu Sans at 100 pixels (the top of the
