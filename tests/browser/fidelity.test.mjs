@@ -35,3 +35,13 @@ test('sampled pages match their SVG as well as they did', () => {
   assert.ok((total[0] + total[1]) / count >= 0.95, `only ${total[0] + total[1]} of ${count} under 5% mismatch`);
   assert.equal(total[3], 0, `${total[3]} of ${count} at 10% mismatch or more`);
 });
+
+// The same over white, as the page is seen, where semi-transparent differences show: 20 of the 25
+// static files are under 1% there (the one-decimal files and blurred edges are not).
+test('sampled pages match their SVG over white as well as they did', () => {
+  assert.ok(results, 'the sample did not run');
+  const { total, count } = summarise(results, 'ratioOnWhite');
+  assert.ok(total[0] / count >= 0.8, `only ${total[0]} of ${count} under 1% mismatch over white`);
+  assert.ok((total[0] + total[1]) / count >= 0.95, `only ${total[0] + total[1]} of ${count} under 5% mismatch over white`);
+  assert.equal(total[3], 0, `${total[3]} of ${count} at 10% mismatch or more over white`);
+});

@@ -48,8 +48,10 @@ function drawnCount(a, b) {
 
 // Mismatch of `actual` against `expected` as a fraction of the drawn pixels, with the offset
 // (within `reach` pixels of the trimmed corners) that fits best. An empty rendering against a
-// drawn one is a full mismatch; two empty ones match.
-export function mismatch(expected, actual, { threshold = 0.1, reach = 2 } = {}) {
+// drawn one is a full mismatch; two empty ones match. Semi-transparent pixels are compared over
+// pixelmatch's own backdrop, a mostly dark pattern, or `onWhite` over white, as a page is seen:
+// over the dark pattern a wrong opacity or a paler edge can pass unseen.
+export function mismatch(expected, actual, { threshold = 0.1, reach = 2, onWhite = false } = {}) {
   const e = drawnBox(expected), a = drawnBox(actual);
   if (!e && !a) return { ratio: 0, differing: 0, drawn: 0, offset: [0, 0] };
   if (!e || !a) return { ratio: 1, differing: 1, drawn: 1, offset: [0, 0], empty: e ? 'actual' : 'expected' };
@@ -59,7 +61,7 @@ export function mismatch(expected, actual, { threshold = 0.1, reach = 2 } = {}) 
   for (let dy = -reach; dy <= reach; dy++) {
     for (let dx = -reach; dx <= reach; dx++) {
       const placedActual = place(actual, a, width, height, reach + dx, reach + dy);
-      const differing = pixelmatch(placedExpected, placedActual, null, width, height, { threshold });
+      const differing = pixelmatch(placedExpected, placedActual, null, width, height, { threshold, checkerboard: !onWhite });
       if (!best || differing < best.differing) {
         best = { differing, drawn: drawnCount(placedExpected, placedActual), offset: [dx, dy] };
       }

@@ -19,19 +19,23 @@ function lengthInPixels(text) {
   return value > 0 ? value : null;
 }
 
-// The root viewport as the importer sizes it: width and height, else the view box, else 300 × 150.
+// The root viewport as the importer sizes it: width and height, else the view box, else 300 × 150;
+// with the view box and how it is fitted in (preserveAspectRatio), which exactSizeAttributes needs.
 export function rootSize(svgText) {
   const tag = /<(?:svg:)?svg\b[^>]*>/s.exec(svgText)?.[0] ?? '';
   const attribute = (name) => new RegExp(`\\s${name}\\s*=\\s*("([^"]*)"|'([^']*)')`).exec(tag)?.slice(2).find((v) => v !== undefined);
   let width = lengthInPixels(attribute('width'));
   let height = lengthInPixels(attribute('height'));
-  const box = (attribute('viewBox') ?? '').trim().split(/[\s,]+/).map(Number);
-  if (box.length === 4 && box[2] > 0 && box[3] > 0) {
-    if (width === null && height === null) [width, height] = [box[2], box[3]];
-    else if (width === null) width = height * box[2] / box[3];
-    else if (height === null) height = width * box[3] / box[2];
+  const numbers = (attribute('viewBox') ?? '').trim().split(/[\s,]+/).map(Number);
+  const viewBox = numbers.length === 4 && numbers.every(Number.isFinite) && numbers[2] > 0 && numbers[3] > 0
+    ? { x: numbers[0], y: numbers[1], width: numbers[2], height: numbers[3] } : null;
+  if (viewBox) {
+    if (width === null && height === null) [width, height] = [viewBox.width, viewBox.height];
+    else if (width === null) width = height * viewBox.width / viewBox.height;
+    else if (height === null) height = width * viewBox.height / viewBox.width;
   }
-  return { width: width ?? 300, height: height ?? 150 };
+  const [align = 'xMidYMid', meetOrSlice = 'meet'] = (attribute('preserveAspectRatio') ?? '').trim().split(/\s+/).filter(Boolean);
+  return { width: width ?? 300, height: height ?? 150, viewBox, align, isSlice: meetOrSlice === 'slice' };
 }
 
 const maxSide = 4096;
@@ -44,20 +48,38 @@ async function shoot(page, locator, width, height) {
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
-// Chromium snaps an image's box to whole pixels and stretches the drawing to fill it: a 793.33
-// pixel wide SVG would be drawn 0.08% too wide, its right edge off by more than half a pixel
-// against the page, which draws at 1:1. A whole-pixel box scaled back by a transform draws at 1:1.
-export function exactSizeAttributes(width, height) {
+// Chromium snaps an image's box to whole pixels and fits the drawing to that box: a 793.33 pixel
+// wide SVG would be drawn 0.08% too wide, its right edge off by more than half a pixel against
+// the page, which draws at 1:1. So the box is made whole and a transform maps the drawing in it
+// back onto the drawing at its own size: the view box fitted into each, as preserveAspectRatio
+// says (scaled alike on both axes and aligned, or stretched by "none"). A drawing without a view
+// box is stretched to the box, as if its own size were its view box with "none".
+function fitOf(size, boxWidth, boxHeight) {
+  const { viewBox: box, align, isSlice } = size;
+  if (!box) return { x: boxWidth / size.width, y: boxHeight / size.height, dx: 0, dy: 0 };
+  if (align === 'none') return { x: boxWidth / box.width, y: boxHeight / box.height, dx: 0, dy: 0 };
+  const scale = (isSlice ? Math.max : Math.min)(boxWidth / box.width, boxHeight / box.height);
+  const share = (axis) => ({ Min: 0, Mid: 0.5, Max: 1 })[new RegExp(`${axis}(Min|Mid|Max)`).exec(align)?.[1] ?? 'Mid'];
+  return { x: scale, y: scale, dx: share('x') * (boxWidth - box.width * scale) - box.x * scale,
+    dy: share('Y') * (boxHeight - box.height * scale) - box.y * scale };
+}
+
+export function exactSizeAttributes(size) {
+  const { width, height } = size;
   const [boxWidth, boxHeight] = [Math.ceil(width), Math.ceil(height)];
-  return `width="${boxWidth}" height="${boxHeight}" style="transform-origin:0 0;` +
-    `transform:scale(${width / boxWidth},${height / boxHeight})"`;
+  const attributes = `width="${boxWidth}" height="${boxHeight}"`;
+  const inBox = fitOf(size, boxWidth, boxHeight), exact = fitOf(size, width, height);
+  const [kx, ky] = [exact.x / inBox.x, exact.y / inBox.y];
+  return `${attributes} style="transform-origin:0 0;` +
+    `transform:matrix(${kx},0,0,${ky},${exact.dx - inBox.dx * kx},${exact.dy - inBox.dy * ky})"`;
 }
 
 // The SVG as Chromium draws it. A file that forgets the SVG namespace is no SVG to a browser
 // (it shows a broken image); its reference is drawn from a copy that declares it.
 export async function renderSvg(context, svgPath) {
   let text = readFileSync(svgPath, 'utf8');
-  const { width, height } = rootSize(text);
+  const size = rootSize(text);
+  const { width, height } = size;
   const folder = mkdtempSync(path.join(tmpdir(), 'lumetra-svg-'));
   try {
     let source = svgPath;
@@ -69,7 +91,7 @@ export async function renderSvg(context, svgPath) {
     }
     const holder = path.join(folder, 'holder.html');
     writeFileSync(holder, '<!DOCTYPE html><html><body style="margin:0;background:transparent">' +
-      `<img id="art" src="${pathToFileURL(source).href}" ${exactSizeAttributes(width, height)}></body></html>`);
+      `<img id="art" src="${pathToFileURL(source).href}" ${exactSizeAttributes(size)}></body></html>`);
     const page = await context.newPage();
     try {
       await page.goto(pathToFileURL(holder).href);

@@ -23,6 +23,7 @@ export async function compareFiles(context, files, { keepDir } = {}) {
       const expected = await renderSvg(context, file);
       const { png: actual, errors, warnings, isAnimated } = await renderPage(context, file, folder);
       Object.assign(result, mismatch(expected, actual));
+      result.ratioOnWhite = mismatch(expected, actual, { onWhite: true }).ratio;
       Object.assign(result, { errors, warnings, isAnimated });
       if (keepDir) {
         mkdirSync(keepDir, { recursive: true });
@@ -61,12 +62,13 @@ export function failuresOf(results, allowedMismatch) {
 
 // Animated pages move away from the drawing by design (a wheel turns, a dot grows from nothing),
 // so only static pages count towards the distribution; animated ones must still export and run.
-export function summarise(results) {
+// `key` names the figure: `ratio`, or `ratioOnWhite` for the comparison over white.
+export function summarise(results, key = 'ratio') {
   const categories = new Map();
   for (const r of results.filter((result) => !result.isAnimated)) {
     if (!categories.has(r.category)) categories.set(r.category, bands.map(() => 0));
     const counts = categories.get(r.category);
-    counts[bands.findIndex((band) => r.ratio < band.below)]++;
+    counts[bands.findIndex((band) => (r[key] ?? r.ratio) < band.below)]++;
   }
   const total = bands.map((_, i) => [...categories.values()].reduce((sum, counts) => sum + counts[i], 0));
   const animated = results.filter((result) => result.isAnimated).length;
@@ -80,13 +82,16 @@ export function report(results) {
   lines.push(`${'category'.padEnd(22)}${bands.map((b) => b.name.padStart(7)).join('')}`);
   for (const [name, counts] of categories) row(name, counts);
   row('all', total);
-  const under1 = count ? (100 * total[0] / count).toFixed(1) : '0.0';
-  const under5 = count ? (100 * (total[0] + total[1]) / count).toFixed(1) : '0.0';
-  lines.push(`${count} static files: ${under1}% under 1%, ${under5}% under 5%, ${total[3]} at 10% or more` +
+  const shares = ({ total: counts }) => {
+    const share = (n) => (count ? (100 * n / count).toFixed(1) : '0.0');
+    return `${share(counts[0])}% under 1%, ${share(counts[0] + counts[1])}% under 5%, ${counts[3]} at 10% or more`;
+  };
+  lines.push(`${count} static files: ${shares(summarise(results))}` +
     (animated ? ` (${animated} animated pages ran and were not compared)` : ''));
-  lines.push('worst:');
+  lines.push(`over white: ${shares(summarise(results, 'ratioOnWhite'))}`);
+  lines.push('worst (over white in brackets):');
   for (const r of [...results].filter((result) => !result.isAnimated).sort((a, b) => b.ratio - a.ratio).slice(0, 12)) {
-    const detail = r.failure ? `failed: ${r.failure}` : `${(100 * r.ratio).toFixed(2)}%`;
+    const detail = r.failure ? `failed: ${r.failure}` : `${(100 * r.ratio).toFixed(2)}% (${(100 * (r.ratioOnWhite ?? r.ratio)).toFixed(2)}%)`;
     lines.push(`  ${detail.padEnd(12)} ${r.category}/${r.name}${r.errors?.length ? ` (script errors: ${r.errors.length})` : ''}`);
   }
   return lines.join('\n');
