@@ -19,7 +19,7 @@ const allowedMismatch = 0.01;
 test('pictures of effects match what Chromium draws for the SVG', async () => {
   const { context, close } = await launchBrowser();
   try {
-    assert.deepEqual(await fixtureFailures(context, fixtureDir, allowedMismatch, { minimum: 2 }), []);
+    assert.deepEqual(await fixtureFailures(context, fixtureDir, allowedMismatch, { minimum: 2, overWhite: true }), []);
   } finally {
     await close();
   }

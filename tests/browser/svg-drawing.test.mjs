@@ -8,13 +8,14 @@ import { fixtureFailures } from './fidelity/suite.mjs';
 
 const fixtureDir = path.join(projectRoot, 'tests', 'fixtures', 'svg', 'drawing');
 // Canvas and SVG antialias a few edge pixels differently; a pen of the wrong width or a drawing
-// off by half a pixel costs these fixtures 0.8 % and more.
+// off by half a pixel costs these fixtures 0.8 % and more. Over white too, where a pale hairline
+// off by a fraction of a pixel shows.
 const allowedMismatch = 0.005;
 
 test('the page draws the tiny SVG cases as Chromium draws the SVG', async () => {
   const { context, close } = await launchBrowser();
   try {
-    assert.deepEqual(await fixtureFailures(context, fixtureDir, allowedMismatch, { minimum: 3 }), []);
+    assert.deepEqual(await fixtureFailures(context, fixtureDir, allowedMismatch, { minimum: 3, overWhite: true }), []);
   } finally {
     await close();
   }

@@ -34,7 +34,8 @@ export function rootSize(svgText) {
     else if (width === null) width = height * viewBox.width / viewBox.height;
     else if (height === null) height = width * viewBox.height / viewBox.width;
   }
-  const [align = 'xMidYMid', meetOrSlice = 'meet'] = (attribute('preserveAspectRatio') ?? '').trim().split(/\s+/).filter(Boolean);
+  const [align = 'xMidYMid', meetOrSlice = 'meet'] = (attribute('preserveAspectRatio') ?? '').trim().split(/\s+/)
+    .filter((word) => word && word !== 'defer');
   return { width: width ?? 300, height: height ?? 150, viewBox, align, isSlice: meetOrSlice === 'slice' };
 }
 

@@ -43,21 +43,26 @@ export async function compareFiles(context, files, { keepDir } = {}) {
 }
 
 // Every SVG fixture of a folder against Chromium's drawing of it: what went wrong with each file
-// that cannot be compared, does not run, or differs by `allowedMismatch` of its pixels or more.
-export async function fixtureFailures(context, dir, allowedMismatch, { keepDir, minimum = 1 } = {}) {
+// that cannot be compared, does not run, or differs by `allowedMismatch` of its pixels or more
+// (with `overWhite`, over pixelmatch's backdrop or over white).
+export async function fixtureFailures(context, dir, allowedMismatch, { keepDir, minimum = 1, overWhite = false } = {}) {
   const files = readdirSync(dir).filter((name) => name.endsWith('.svg')).sort()
     .map((name) => ({ category: path.basename(dir), file: path.join(dir, name) }));
   if (files.length < minimum) return [`only ${files.length} fixtures in ${dir}`];
-  return failuresOf(await compareFiles(context, files, { keepDir }), allowedMismatch);
+  return failuresOf(await compareFiles(context, files, { keepDir }), allowedMismatch, { overWhite });
 }
 
 // The files of a comparison that could not be compared, do not run, or differ too much; each
-// file's figure is printed on the way.
-export function failuresOf(results, allowedMismatch) {
-  for (const r of results) console.log(`${(100 * r.ratio).toFixed(2).padStart(7)}%  ${r.name}  offset ${r.offset}`);
-  return results.filter((r) => r.failure || r.errors?.length || !(r.ratio < allowedMismatch))
+// file's figures are printed on the way (over white in brackets).
+export function failuresOf(results, allowedMismatch, { overWhite = false } = {}) {
+  const figure = (r) => (overWhite ? Math.max(r.ratio, r.ratioOnWhite ?? r.ratio) : r.ratio);
+  const percent = (ratio) => `${(100 * ratio).toFixed(2)}%`;
+  for (const r of results) {
+    console.log(`${percent(r.ratio).padStart(8)} (${percent(r.ratioOnWhite ?? r.ratio)})  ${r.name}  offset ${r.offset}`);
+  }
+  return results.filter((r) => r.failure || r.errors?.length || !(figure(r) < allowedMismatch))
     .map((r) => `${r.name}: ${r.failure ?? (r.errors.length ? `script errors ${r.errors.join('; ')}`
-      : `${(100 * r.ratio).toFixed(2)}% of the drawn pixels differ`)}`);
+      : `${percent(figure(r))} of the drawn pixels differ`)}`);
 }
 
 // Animated pages move away from the drawing by design (a wheel turns, a dot grows from nothing),
