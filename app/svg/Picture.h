@@ -17,5 +17,7 @@ std::unique_ptr<model::Art> pictureGroup(std::unique_ptr<model::Art> art, const 
 
 // The name of the effect that makes the page rasterize paint it cannot draw (pattern paint).
 inline constexpr const char* paintPictureEffect = "SVG Paint";
+// The same for a filled and stroked shape that fades as a whole.
+inline constexpr const char* opacityPictureEffect = "SVG Opacity";
 
 } // namespace lumetra::svg

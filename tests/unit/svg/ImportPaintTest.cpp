@@ -72,10 +72,20 @@ TEST(SvgImportPaint, FillAndStrokeOpacitiesThatDifferSplitTheShape) {
     EXPECT_TRUE(split[1]->style.isFilled && !split[1]->style.isStroked);
     EXPECT_DOUBLE_EQ(split[1]->opacity, 0.5);
 
-    const auto same = imported.all("same");
-    ASSERT_EQ(same.size(), 1u);
-    EXPECT_TRUE(same[0]->style.isFilled && same[0]->style.isStroked);
-    EXPECT_DOUBLE_EQ(same[0]->opacity, 0.5);
+    // Faded as a whole, as SVG fades it: a picture at the shape's opacity of the shape drawn opaque
+    // (the page would otherwise show the fill through the inner half of the stroke).
+    const auto& same = imported.art("same");
+    EXPECT_EQ(same.kind, model::ArtKind::Group);
+    ASSERT_EQ(same.effects.size(), 1u);
+    EXPECT_EQ(same.effects[0].name, "SVG Opacity");
+    EXPECT_DOUBLE_EQ(same.opacity, 0.5);
+    ASSERT_FALSE(same.children.empty());
+    EXPECT_TRUE(same.children[0]->style.isFilled && same.children[0]->style.isStroked);
+    EXPECT_DOUBLE_EQ(same.children[0]->opacity, 1);
+    // A pen of a pixel overlaps the fill by half a pixel: an edge, and the shape stays a path.
+    const auto& thin = imported.art("thin");
+    EXPECT_TRUE(thin.style.isFilled && thin.style.isStroked);
+    EXPECT_DOUBLE_EQ(thin.opacity, 0.5);
 
     const auto strokeFirst = imported.all("strokeFirst");
     ASSERT_EQ(strokeFirst.size(), 2u);
