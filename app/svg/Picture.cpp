@@ -20,4 +20,12 @@ std::unique_ptr<model::Art> pictureGroup(std::unique_ptr<model::Art> art, const 
     return group;
 }
 
+std::unique_ptr<model::Art> fadedPicture(std::unique_ptr<model::Art> art, double opacity) {
+    const Box reach = drawnReach(*art);
+    auto group = pictureGroup(std::move(art), reach);
+    group->effects.push_back({opacityPictureEffect, {}});
+    group->opacity = opacity;
+    return group;
+}
+
 } // namespace lumetra::svg

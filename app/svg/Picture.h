@@ -17,7 +17,11 @@ std::unique_ptr<model::Art> pictureGroup(std::unique_ptr<model::Art> art, const 
 
 // The name of the effect that makes the page rasterize paint it cannot draw (pattern paint).
 inline constexpr const char* paintPictureEffect = "SVG Paint";
-// The same for a filled and stroked shape that fades as a whole.
+// The same for art that fades as a whole.
 inline constexpr const char* opacityPictureEffect = "SVG Opacity";
+
+// The art, drawn opaque, as a picture at `opacity`: SVG fades a filled and stroked object as a
+// whole, where the page would fade each paint on its own and show the fill through the stroke.
+std::unique_ptr<model::Art> fadedPicture(std::unique_ptr<model::Art> art, double opacity);
 
 } // namespace lumetra::svg

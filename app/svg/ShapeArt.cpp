@@ -102,10 +102,9 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     const Scope& scope = shape.scope;
     // Stroke percentages refer to the viewport's normalised diagonal.
     const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
-    // SVG fades a filled and stroked shape as a whole, and the page would fade each paint on its
-    // own, the fill showing through the inner half of the stroke: such a shape is a picture of
-    // itself drawn opaque, and the picture carries the opacity. Where that half is no wider than a
-    // pixel, the difference is an antialiased edge, and the shape stays one the page draws.
+    // A faded shape that is filled and stroked is a picture (fadedPicture). Where the stroke's
+    // inner half is no wider than a pixel, the difference is an antialiased edge, and the shape
+    // stays one the page draws.
     const double penPixels = resolveLength(style.strokeWidth, lengths) * (style.isNonScalingStroke ? 1.0 : shape.ctm.meanScale());
     const bool isFadedAsWhole = scope.opacity < 1 && style.fill.kind != Paint::Kind::None &&
                                 style.stroke.kind != Paint::Kind::None && penPixels > 2;
@@ -116,11 +115,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
         if (!art) return nullptr;
         // The parts of a split shape stay together inside the picture.
         context.splitGroups.erase(art.get());
-        const Box reach = drawnReach(*art);
-        auto group = pictureGroup(std::move(art), reach);
-        group->effects.push_back({opacityPictureEffect, {}});
-        group->opacity = scope.opacity;
-        return group;
+        return fadedPicture(std::move(art), scope.opacity);
     }
     PaintTarget target(shape.element, &shape.geometry, shape.ctm, scope.viewportWidth, scope.viewportHeight);
     target.contextCtm = scope.contextCtm;

@@ -1,5 +1,7 @@
 #include "app/svg/TextElement.h"
 
+#include "app/svg/Picture.h"
+
 #include "app/svg/Builders.h"
 #include "app/svg/ShapeArt.h"
 #include "app/svg/TextArt.h"
@@ -150,25 +152,35 @@ std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node ele
     for (std::size_t s = 0; s < content.spans.size(); ++s)
         looks.push_back(lookOf(context, content.spans[s], spanOpacity(content, s), fonts[s], target, scope));
 
+    // As for shapes (makeShapeArt): faded letters filled and stroked with a pen wider than two
+    // pixels make the text a picture of itself drawn opaque.
+    const bool isFadedAsWhole = scope.opacity < 1 && std::any_of(looks.begin(), looks.end(), [&](const SpanLook& look) {
+        return look.fill.isPainted && look.stroke.isPainted && look.strokeWidth * ctm.meanScale() > 2;
+    });
     const auto& order = style.paintOrder;
     TextPlacement placement;
     placement.ctm = ctm;
     placement.isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
                               std::find(order.begin(), order.end(), PaintLayer::Fill);
-    placement.opacity = scope.opacity;
+    placement.opacity = isFadedAsWhole ? 1.0 : scope.opacity;
     const std::vector<std::size_t> owners = effectOwners(content);
     std::vector<std::size_t> distinct(owners.begin(), owners.end());
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    if (distinct.size() == 1) return makeTextArt(content, placed, looks, placement);
-    // Each owner's characters alone, laid out with the whole text; later spans in front.
-    std::vector<std::unique_ptr<model::Art>> parts;
-    for (auto owner = distinct.rbegin(); owner != distinct.rend(); ++owner) {
-        std::vector<SpanLook> own = looks;
-        for (std::size_t s = 0; s < own.size(); ++s) own[s].isDrawn = own[s].isDrawn && owners[s] == *owner;
-        parts.push_back(withSpanEffects(context, content, *owner, scope, makeTextArt(content, placed, own, placement)));
+    std::unique_ptr<model::Art> art;
+    if (distinct.size() == 1) {
+        art = makeTextArt(content, placed, looks, placement);
+    } else {
+        // Each owner's characters alone, laid out with the whole text; later spans in front.
+        std::vector<std::unique_ptr<model::Art>> parts;
+        for (auto owner = distinct.rbegin(); owner != distinct.rend(); ++owner) {
+            std::vector<SpanLook> own = looks;
+            for (std::size_t s = 0; s < own.size(); ++s) own[s].isDrawn = own[s].isDrawn && owners[s] == *owner;
+            parts.push_back(withSpanEffects(context, content, *owner, scope, makeTextArt(content, placed, own, placement)));
+        }
+        art = joinedParts(std::move(parts));
     }
-    return joinedParts(std::move(parts));
+    return art && isFadedAsWhole ? fadedPicture(std::move(art), scope.opacity) : std::move(art);
 }
 
 PathGeometry textGeometry(ImportContext& context, pugi::xml_node text, const ComputedStyle& style, const Scope& scope) {

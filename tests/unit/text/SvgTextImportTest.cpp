@@ -269,6 +269,27 @@ TEST(SvgTextImport, OpacitiesSplitIntoFrames) {
     EXPECT_EQ(opacityOf, (std::map<std::string, double>{{"a", 0.5}, {"b", 0.2}, {"c", 0.05}}));
 }
 
+// Faded letters that are filled and stroked with a wide pen fade as a whole: the text is a
+// picture of itself drawn opaque. A thin pen keeps the text frames.
+TEST(SvgTextImport, FadedFilledAndStrokedTextIsAPicture) {
+    const std::string text = "<text x=\"1\" y=\"40\" font-size=\"40\" fill=\"gold\" stroke=\"purple\" opacity=\"0.5\"";
+    const Imported wide = importText(text + " stroke-width=\"4\">Ab</text>");
+    const model::Art* picture = nullptr;
+    std::function<void(const model::Art&)> find = [&](const model::Art& art) {
+        if (!art.effects.empty() && art.effects[0].name == "SVG Opacity") picture = &art;
+        for (const auto& child : art.children) find(*child);
+    };
+    for (const auto& layer : wide.document.layers) find(*layer.group);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_DOUBLE_EQ(picture->opacity, 0.5);
+    ASSERT_EQ(wide.frames.size(), 1u);
+    EXPECT_DOUBLE_EQ(wide.frames[0]->opacity, 1);
+
+    const Imported thin = importText(text + " stroke-width=\"1\">Ab</text>");
+    ASSERT_EQ(thin.frames.size(), 1u);
+    EXPECT_DOUBLE_EQ(thin.frames[0]->opacity, 0.5);
+}
+
 // Text on a path becomes shapes; a span's opacity still dims its letters only.
 TEST(SvgTextImport, SpanOpacityDimsTheLettersOfTextOnAPath) {
     const Imported imported = importText(
