@@ -1,8 +1,7 @@
 #include "app/svg/TextElement.h"
 
-#include "app/svg/Picture.h"
-
 #include "app/svg/Builders.h"
+#include "app/svg/Picture.h"
 #include "app/svg/ShapeArt.h"
 #include "app/svg/TextArt.h"
 #include "app/svg/TextOutline.h"
