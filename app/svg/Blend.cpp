@@ -71,11 +71,7 @@ void isolateBlends(std::vector<std::unique_ptr<model::Art>>& frontToBack, double
     std::move(blended, frontToBack.end(), std::back_inserter(backdrop->children));
     frontToBack.erase(blended, frontToBack.end());
     if (pushedOpacity > 0 && pushedOpacity < 1) takeBackOpacity(*backdrop, pushedOpacity);
-    const Box reach = drawnReach(*backdrop);
-    auto picture = pictureGroup(std::move(backdrop), reach);
-    picture->effects.push_back({blendPictureEffect, {}});
-    picture->opacity = pushedOpacity;
-    frontToBack.push_back(std::move(picture));
+    frontToBack.push_back(effectPicture(std::move(backdrop), blendPictureEffect, pushedOpacity));
 }
 
 } // namespace lumetra::svg

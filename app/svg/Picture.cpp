@@ -20,10 +20,10 @@ std::unique_ptr<model::Art> pictureGroup(std::unique_ptr<model::Art> art, const 
     return group;
 }
 
-std::unique_ptr<model::Art> fadedPicture(std::unique_ptr<model::Art> art, double opacity) {
+std::unique_ptr<model::Art> effectPicture(std::unique_ptr<model::Art> art, const char* effect, double opacity) {
     const Box reach = drawnReach(*art);
     auto group = pictureGroup(std::move(art), reach);
-    group->effects.push_back({opacityPictureEffect, {}});
+    group->effects.push_back({effect, {}});
     group->opacity = opacity;
     return group;
 }

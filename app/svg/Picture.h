@@ -20,8 +20,9 @@ inline constexpr const char* paintPictureEffect = "SVG Paint";
 // The same for art that fades as a whole.
 inline constexpr const char* opacityPictureEffect = "SVG Opacity";
 
-// The art, drawn opaque, as a picture at `opacity`: SVG fades a filled and stroked object as a
+// The art as a picture over all it paints, drawn at `opacity` by the page, which the named effect
+// makes rasterize it. With opacityPictureEffect: SVG fades a filled and stroked object as a
 // whole, where the page would fade each paint on its own and show the fill through the stroke.
-std::unique_ptr<model::Art> fadedPicture(std::unique_ptr<model::Art> art, double opacity);
+std::unique_ptr<model::Art> effectPicture(std::unique_ptr<model::Art> art, const char* effect, double opacity);
 
 } // namespace lumetra::svg

@@ -102,7 +102,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     const Scope& scope = shape.scope;
     // Stroke percentages refer to the viewport's normalised diagonal.
     const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
-    // A faded shape that is filled and stroked is a picture (fadedPicture). Where the stroke's
+    // A faded shape that is filled and stroked is a picture (opacityPictureEffect). Where the stroke's
     // inner half is no wider than a pixel, the difference is an antialiased edge, and the shape
     // stays one the page draws.
     const double penPixels = resolveLength(style.strokeWidth, lengths) * (style.isNonScalingStroke ? 1.0 : shape.ctm.meanScale());
@@ -115,7 +115,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
         if (!art) return nullptr;
         // The parts of a split shape stay together inside the picture.
         context.splitGroups.erase(art.get());
-        return fadedPicture(std::move(art), scope.opacity);
+        return effectPicture(std::move(art), opacityPictureEffect, scope.opacity);
     }
     PaintTarget target(shape.element, &shape.geometry, shape.ctm, scope.viewportWidth, scope.viewportHeight);
     target.contextCtm = scope.contextCtm;
@@ -163,12 +163,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     const bool isStrokePicture = stroke.isPainted && (stroke.colour.kind == model::Colour::Kind::Pattern ||
                                                       stroke.colour.kind == model::Colour::Kind::Gradient);
     auto picture = [&](const model::Style& paint, double alpha, const PathGeometry& outline) {
-        auto art = outlineArt(outline, paint, 1);
-        const Box reach = drawnReach(*art);
-        auto group = pictureGroup(std::move(art), reach);
-        group->effects.push_back({paintPictureEffect, {}});
-        group->opacity = scope.opacity * alpha;
-        return group;
+        return effectPicture(outlineArt(outline, paint, 1), paintPictureEffect, scope.opacity * alpha);
     };
     // One pen width cannot draw a pen stretched with the drawing, and the page cannot stroke with
     // a gradient: both strokes become the area they cover, filled with their paint.
