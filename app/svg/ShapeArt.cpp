@@ -105,7 +105,8 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     // A faded shape that is filled and stroked is a picture (opacityPictureEffect). Where the stroke's
     // inner half is no wider than a pixel, the difference is an antialiased edge, and the shape
     // stays one the page draws.
-    const double penPixels = resolveLength(style.strokeWidth, lengths) * (style.isNonScalingStroke ? 1.0 : shape.ctm.meanScale());
+    const double width = resolveLength(style.strokeWidth, lengths);
+    const double penPixels = width * (style.isNonScalingStroke ? 1.0 : shape.ctm.meanScale());
     const bool isFadedAsWhole = scope.opacity < 1 && style.fill.kind != Paint::Kind::None &&
                                 style.stroke.kind != Paint::Kind::None && penPixels > 2;
     if (isFadedAsWhole) {
@@ -122,7 +123,6 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
 
     const ResolvedPaint fill =
         resolvePaint(context, style.fill, style, style.fillOpacity, target, false, scope.contextStyle);
-    const double width = resolveLength(style.strokeWidth, lengths);
     ResolvedPaint stroke;
     if (width > 0)
         // Gradient strokes keep their gradient: the stroke is then drawn as a picture (below).
