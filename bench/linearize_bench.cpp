@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/suites/AllSuites.h"
-#include "export/animation/AnimationFunction.h"
-#include "export/document/PageStream.h"
+#include "export/functions/AnimationFunction.h"
+#include "export/page/PageStream.h"
 #include "host/suites/RealBezierSuite.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "export/document/PageStream.h"
+#include "export/page/PageStream.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "export/document/Document.h"
-#include "export/document/PageStream.h"
+#include "export/page/PageStream.h"
 #include "plugin/LumetraPlugin.h"
 #include "plugin/platform/Platform.h"
 

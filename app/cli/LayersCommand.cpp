@@ -6,8 +6,8 @@
 #include "app/cli/DocumentLoader.h"
 #include "app/cli/InProcessHost.h"
 #include "export/document/Document.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 
 namespace lumetra::cli {
 namespace {

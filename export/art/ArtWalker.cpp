@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "export/art/ArtKindNames.h"
 #include "export/art/Effects.h"
 #include "export/art/Paths.h"
 #include "export/art/PlacedArt.h"
@@ -10,9 +11,9 @@
 #include "export/art/RasterizedArt.h"
 #include "export/art/RenderDecision.h"
 #include "export/art/TextFrames.h"
-#include "export/document/Document.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/Resources.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/suites/DefinitionSuites.h"
 #include "host/suites/DocumentSuites.h"
 #include "host/suites/PathStyleSuite.h"

@@ -1,7 +1,7 @@
 // Turns a list of sibling art objects into drawing statements for one canvas: back to front, the
 // clipping object first, hidden art skipped, each object handed to the handler of its kind.
 #pragma once
-#include "export/document/Canvas.h"
+#include "export/page/Canvas.h"
 
 namespace CanvasExport {
 

@@ -1,7 +1,7 @@
 // Matrices that place something (a gradient, pattern tiles, a symbol) into the space the canvas's
 // statements are written in.
 #pragma once
-#include "export/document/Canvas.h"
+#include "export/page/Canvas.h"
 
 namespace CanvasExport {
 

@@ -5,8 +5,8 @@
 
 #include "export/art/Gradients.h"
 #include "export/art/Patterns.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/ColorSuites.h"
 

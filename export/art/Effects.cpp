@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "export/art/Colours.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/ResultCodes.h"
 #include "host/suites/DefinitionSuites.h"
 #include "host/suites/DictionarySuites.h"

@@ -1,7 +1,7 @@
 // Appearance the canvas expresses differently or not at all: opacity masks, live effects (a single
 // drop shadow becomes canvas shadow properties), blending modes and opacity.
 #pragma once
-#include "export/document/Canvas.h"
+#include "export/page/Canvas.h"
 #include "host/suites/PathStyleSuite.h"
 
 namespace CanvasExport {

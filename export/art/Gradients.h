@@ -1,6 +1,6 @@
 // Linear and radial gradients as canvas gradient objects with their colour stops.
 #pragma once
-#include "export/document/Canvas.h"
+#include "export/page/Canvas.h"
 #include "host/suites/PathStyleSuite.h"
 
 namespace CanvasExport {

@@ -1,7 +1,7 @@
 #include "export/art/ImageDrawing.h"
 
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/suites/DocumentSuites.h"
 
 namespace CanvasExport {

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "export/art/ImageCollection.h"
-#include "export/document/Canvas.h"
+#include "export/page/ImageCollection.h"
+#include "export/page/Canvas.h"
 
 namespace CanvasExport {
 

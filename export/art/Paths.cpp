@@ -8,8 +8,8 @@
 
 #include "export/art/ArtWalker.h"
 #include "export/art/Colours.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/DocumentSuites.h"
 #include "host/suites/PathSuite.h"

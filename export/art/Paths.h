@@ -1,6 +1,6 @@
 // Path art: outlines as canvas path statements, painted by the path style as clip, fill and stroke.
 #pragma once
-#include "export/document/Canvas.h"
+#include "export/page/Canvas.h"
 #include "host/suites/PathStyleSuite.h"
 
 namespace CanvasExport {

@@ -1,9 +1,9 @@
 #include "export/art/Patterns.h"
 
 #include "export/art/CanvasSpace.h"
-#include "export/document/Document.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/Resources.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/DefinitionSuites.h"
 #include "host/suites/DocumentSuites.h"

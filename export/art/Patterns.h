@@ -1,6 +1,6 @@
 // Pattern fills: a canvas pattern whose image is the pattern's hidden tile canvas.
 #pragma once
-#include "export/document/Canvas.h"
+#include "export/page/Canvas.h"
 #include "host/suites/PathStyleSuite.h"
 
 namespace CanvasExport {

@@ -2,9 +2,9 @@
 
 #include "export/art/ImageDrawing.h"
 #include "export/art/JpegDensity.h"
-#include "export/document/Document.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/Resources.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/suites/ImageSuites.h"
 
 namespace CanvasExport {

@@ -1,6 +1,6 @@
 // Placed art: a linked image file drawn with the placed object's own matrix.
 #pragma once
-#include "export/document/Canvas.h"
+#include "export/page/Canvas.h"
 
 namespace CanvasExport {
 

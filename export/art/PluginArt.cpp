@@ -1,8 +1,8 @@
 #include <string>
 
 #include "export/art/ArtWalker.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/ResultCodes.h"
 #include "host/suites/DefinitionSuites.h"
 #include "host/suites/DocumentSuites.h"

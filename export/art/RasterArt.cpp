@@ -2,9 +2,9 @@
 
 #include "export/art/ImageDrawing.h"
 #include "export/art/PngFile.h"
-#include "export/document/Document.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/Resources.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/FilePath.h"
 #include "host/suites/DocumentSuites.h"
 #include "host/suites/ImageSuites.h"

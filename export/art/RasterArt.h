@@ -1,6 +1,6 @@
 // Raster art: a bitmap stored in the document, written as a PNG beside the page.
 #pragma once
-#include "export/document/Canvas.h"
+#include "export/page/Canvas.h"
 
 namespace CanvasExport {
 

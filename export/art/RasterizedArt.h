@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "export/document/Canvas.h"
+#include "export/page/Canvas.h"
 
 namespace CanvasExport {
 

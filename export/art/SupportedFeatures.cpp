@@ -1,8 +1,9 @@
 // The list of supported features, made from the rendering decision itself so it cannot drift.
 #include <string>
 
+#include "export/art/ArtKindNames.h"
 #include "export/art/RenderDecision.h"
-#include "export/document/Document.h"
+#include "export/page/Resources.h"
 #include "host/suites/DocumentSuites.h"
 
 namespace CanvasExport {

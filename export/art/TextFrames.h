@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "export/document/Canvas.h"
+#include "export/page/Canvas.h"
 #include "host/ATE.h"
 #include "host/suites/PathStyleSuite.h"
 

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "export/art/Colours.h"
-#include "export/document/Document.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/Resources.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/ColorSuites.h"
 #include "host/suites/DocumentSuites.h"

@@ -3,8 +3,8 @@
 #include "export/art/TextFrames.h"
 #include "export/art/TextLiteral.h"
 #include "export/art/TextPaint.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 
 namespace CanvasExport {
 namespace {

@@ -1,8 +1,8 @@
 #include "export/art/CanvasSpace.h"
 #include "export/art/Colours.h"
 #include "export/art/TextFrames.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/DocumentSuites.h"
 

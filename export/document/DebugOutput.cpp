@@ -1,20 +1,14 @@
 // Debug-mode sections that describe the document as a whole: the art tree and the closing report.
 #include "export/document/Document.h"
 
-#include <iterator>
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/art/ArtKindNames.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/DocumentSuites.h"
 
 namespace CanvasExport {
 namespace {
-
-constexpr const char* artKindNames[] = {
-    "kUnknownArt",   "kGroupArt",  "kPathArt",   "kCompoundPathArt", "kTextArtUnsupported", "kTextPathArtUnsupported",
-    "kTextRunArtUnsupported", "kPlacedArt", "kMysteryPathArt", "kRasterArt", "kPluginArt", "kMeshArt",
-    "kTextFrameArt", "kSymbolArt", "kForeignArt", "kLegacyTextArt",
-};
 
 void listArt(AIArtHandle art, int depth) {
   for (; art != nullptr; check(sAIArt->GetArtSibling(art, &art))) {
@@ -32,11 +26,6 @@ void listArt(AIArtHandle art, int depth) {
 }
 
 }  // namespace
-
-const char* artKindName(int kind) {
-  if (kind < 0 || kind >= static_cast<int>(std::size(artKindNames))) return "kUnknownArt";
-  return artKindNames[kind];
-}
 
 void writeArtTree() {
   int32_t count = 0;

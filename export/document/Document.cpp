@@ -1,6 +1,6 @@
 #include "export/document/Document.h"
 
-#include "export/document/TextUtilities.h"
+#include "export/page/TextUtilities.h"
 #include "host/FilePath.h"
 
 namespace CanvasExport {

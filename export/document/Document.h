@@ -3,23 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "export/animation/FunctionCollection.h"
-#include "export/art/ImageCollection.h"
-#include "export/document/Canvas.h"
-#include "export/document/Layer.h"
+#include "export/functions/FunctionCollection.h"
+#include "export/page/Canvas.h"
+#include "export/page/ProductInfo.h"
+#include "export/page/Resources.h"
+#include "export/functions/Layer.h"
 #include "export/document/LayerNames.h"
 
 namespace CanvasExport {
-
-inline constexpr const char* versionText = "1.4";
-inline constexpr const char* makerName = "Corvantis";
-inline constexpr const char* makerAddress = "https://www.corvantis.example";
-
-struct DocumentResources {
-  ImageCollection images;
-  PatternCollection patterns;
-  std::string folder;  // ends with the path separator
-};
 
 class Document {
  public:
@@ -67,9 +58,4 @@ void computeDocumentBounds(Document& document);
 void writeArtTree();
 void writeDebugReport(Document& document);
 
-}  // namespace CanvasExport
-
-namespace CanvasExport {
-// The debug name of an art kind; kinds the host may add later read as "kUnknownArt".
-const char* artKindName(int kind);
 }  // namespace CanvasExport

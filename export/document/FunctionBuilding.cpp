@@ -1,8 +1,8 @@
 // Turns every layer into a script function, and fixes the page size from the layers' bounds.
 #include "export/document/Document.h"
 #include "export/document/LayerNames.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 
 namespace CanvasExport {
 namespace {

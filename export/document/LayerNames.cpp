@@ -1,7 +1,7 @@
 #include "export/document/LayerNames.h"
 
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 
 namespace CanvasExport {
 

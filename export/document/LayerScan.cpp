@@ -1,7 +1,7 @@
 // Reads the visible layers bottom first and pre-scans their art once for what the page will need.
 #include "export/document/Document.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/DefinitionSuites.h"
 #include "host/suites/DocumentSuites.h"
@@ -71,6 +71,17 @@ void scanArt(AIArtHandle art, int depth, Layer& layer, PatternCollection& patter
     check(sAIArt->GetArtFirstChild(art, &child));
     if (child != nullptr) scanArt(child, depth + 1, layer, patterns);
   }
+}
+
+Layer& addLayer(LayerCollection& layers, AILayerHandle hostLayer) {
+  auto layer = std::make_unique<Layer>();
+  ai::UnicodeString title;
+  check(sAILayer->GetLayerTitle(hostLayer, title));
+  layer->name = title.as_Platform();
+  layer->hostLayer = hostLayer;
+  if (debugMode) pageStream << "\n//   Layer name = " << commentSafe(layer->name);
+  layers.push_back(std::move(layer));
+  return *layers.back();
 }
 
 }  // namespace

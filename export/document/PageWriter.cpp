@@ -1,12 +1,12 @@
 // The page itself: its fixed skeleton, the main script and the pieces other writers fill in.
 #include <fstream>
 
-#include "export/animation/DebugScript.h"
-#include "export/animation/SupportScript.h"
+#include "export/functions/DebugScript.h"
+#include "export/functions/SupportScript.h"
 #include "export/art/ArtWalker.h"
 #include "export/document/Document.h"
-#include "export/document/PageStream.h"
-#include "export/document/TextUtilities.h"
+#include "export/page/PageStream.h"
+#include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/DefinitionSuites.h"
 #include "host/suites/DocumentSuites.h"

@@ -2,7 +2,7 @@
 // its own. Whatever the document holds, the page must hold only the page's own markup.
 #include "app/cli/InProcessHost.h"
 #include "export/document/Document.h"
-#include "export/document/PageStream.h"
+#include "export/page/PageStream.h"
 #include "fuzz/harness/Harnesses.h"
 #include "fuzz/harness/ImportHarnesses.h"
 #include "fuzz/harness/PageChecks.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/animation/AnimationClock.h"
+#include "export/functions/AnimationClock.h"
 #include "export/document/LayerNames.h"
-#include "export/document/PageStream.h"
+#include "export/page/PageStream.h"
 #include "fuzz/harness/Harnesses.h"
 #include "fuzz/harness/PageChecks.h"
 

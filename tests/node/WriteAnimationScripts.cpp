@@ -4,9 +4,9 @@
 #include <iostream>
 #include <string>
 
-#include "export/animation/DebugScript.h"
-#include "export/animation/SupportScript.h"
-#include "export/document/PageStream.h"
+#include "export/functions/DebugScript.h"
+#include "export/functions/SupportScript.h"
+#include "export/page/PageStream.h"
 
 using namespace CanvasExport;
 

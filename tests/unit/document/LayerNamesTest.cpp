@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "export/document/LayerNames.h"
-#include "export/document/PageStream.h"
+#include "export/page/PageStream.h"
 
 namespace CanvasExport {
 namespace {

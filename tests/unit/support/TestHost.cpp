@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "export/document/Document.h"
-#include "export/document/PageStream.h"
+#include "export/page/PageStream.h"
 
 namespace lumetra::testing {
 namespace {

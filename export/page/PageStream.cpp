@@ -1,0 +1,241 @@
+#include "export/page/PageStream.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace CanvasExport {
+namespace {
+
+// The page file's buffer: large, and plain memcpy per piece, because a page is written in many
+// small pieces (a few per number).
+class PageFileBuffer : public std::streambuf {
+ public:
+  ~PageFileBuffer() override { close(); }
+
+  // An existing page is written over in place and cut to the new length when closed: a
+  // filesystem that is told to truncate first frees every block and allocates them again, which
+  // took longer than writing a large page.
+  bool open(const std::string& path) {
+    close();
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    written_ = 0;
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return fd_ >= 0;
+  }
+
+  void close() {
+    if (fd_ < 0) return;
+    sync();
+    // Nothing of an earlier, longer page may remain after the new one. A failure here is a
+    // failing disk, as a failed write is, and goes unreported as that does.
+    const int cut = ::ftruncate(fd_, written_);
+    static_cast<void>(cut);
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!flush()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    if (count > epptr() - pptr()) {
+      if (!flush()) return 0;
+      if (count > epptr() - pptr()) return writeAll(text, count) ? count : 0;
+    }
+    std::memcpy(pptr(), text, static_cast<size_t>(count));
+    pbump(static_cast<int>(count));
+    return count;
+  }
+
+  int sync() override { return flush() ? 0 : -1; }
+
+ private:
+  bool writeAll(const char* text, std::streamsize count) {
+    while (count > 0) {
+      const ssize_t written = ::write(fd_, text, static_cast<size_t>(count));
+      if (written < 0) return false;
+      text += written;
+      count -= written;
+      written_ += written;
+    }
+    return true;
+  }
+
+  bool flush() {
+    const bool isWritten = fd_ >= 0 && writeAll(pbase(), pptr() - pbase());
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return isWritten;
+  }
+
+  int fd_ = -1;
+  off_t written_ = 0;
+  char buffer_[1 << 16];
+};
+
+PageFileBuffer pageFile;
+
+// Whether the exact product value * power (power a power of ten, exact in a double) has a
+// fraction above one half, when its rounded product scaled has a fraction near one half. The
+// rounding error of the product is exact through fma, and so is fraction - 0.5 there, so the
+// comparison is exact; an exact tie is left to the caller.
+enum class Half { Below, Above, Tie };
+Half compareWithHalf(double magnitude, double power, double scaled, double fraction) {
+  const double error = std::fma(magnitude, power, -scaled);
+  const double aboveHalf = fraction - 0.5;
+  if (aboveHalf == -error) return Half::Tie;
+  return aboveHalf > -error ? Half::Above : Half::Below;
+}
+
+// Decimal digits of value, written backwards from end, at least count of them (zero padded),
+// two at a time; returns where they start.
+char* writeDigitsBackwards(char* end, uint32_t value, int count) {
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (value >= 100 || count > 2) {
+    const uint32_t pair = value % 100;
+    value /= 100;
+    end -= 2;
+    std::memcpy(end, pairs + 2 * pair, 2);
+    count -= 2;
+  }
+  if (value >= 10 || count == 2) {
+    end -= 2;
+    std::memcpy(end, pairs + 2 * value, 2);
+  } else {
+    *--end = static_cast<char>('0' + value);
+  }
+  return end;
+}
+
+constexpr uint32_t powerOfTen(int exponent) { return exponent == 0 ? 1 : 10 * powerOfTen(exponent - 1); }
+
+// Digits before the point of a page number.
+int digitCount(uint32_t value) {
+  // Page coordinates mostly have three or four digits before the point.
+  if (value < 10000) return value < 100 ? (value < 10 ? 1 : 2) : (value < 1000 ? 3 : 4);
+  int count = 5;
+  for (uint32_t limit = 100000; count < 10 && value >= limit; limit *= 10) ++count;
+  return count;
+}
+
+// scaled / 10^decimals in fixed notation with decimals digits after the point, straight into out.
+// The decimals are a template argument so that the divisions are by constants.
+template <int decimals>
+char* writeScaled(char* out, uint32_t scaled) {
+  constexpr uint32_t power = powerOfTen(decimals);
+  const uint32_t whole = scaled / power;
+  char* const end = out + digitCount(whole) + (decimals > 0 ? decimals + 1 : 0);
+  char* start = end;
+  if constexpr (decimals > 0) {
+    start = writeDigitsBackwards(start, scaled % power, decimals);
+    *--start = '.';
+  }
+  writeDigitsBackwards(start, whole, 1);
+  return end;
+}
+
+char* writeScaled(char* out, uint32_t scaled, int decimals) {
+  switch (decimals) {
+    case 0: return writeScaled<0>(out, scaled);
+    case 1: return writeScaled<1>(out, scaled);
+    case 2: return writeScaled<2>(out, scaled);
+    case 3: return writeScaled<3>(out, scaled);
+    case 4: return writeScaled<4>(out, scaled);
+    case 5: return writeScaled<5>(out, scaled);
+    default: return writeScaled<6>(out, scaled);
+  }
+}
+
+}  // namespace
+
+// Fixed notation of value with decimals digits after the point, as the standard formatting rounds
+// the stored value. The quick path rounds the scaled value as the exact decimal expansion would;
+// only exact ties and large values go through std::to_chars. A page never carries NaN or Infinity.
+char* formatFixed(char* out, double value, int decimals) {
+  if (!std::isfinite(value)) value = 0;
+  static constexpr double powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  if (decimals >= 0 && decimals <= 6) {
+    const double magnitude = value < 0 ? -value : value;
+    const double scaled = magnitude * powers[decimals];
+    if (scaled < 1e9) {
+      // Truncation is exact here (scaled is non-negative and small), and cheaper than floor.
+      auto whole = static_cast<unsigned long long>(scaled);
+      const double fraction = scaled - static_cast<double>(whole);
+      bool isUp = fraction > 0.5;
+      bool isDecided = fraction < 0.5 - 1e-6 || fraction > 0.5 + 1e-6;
+      if (!isDecided) {
+        const Half half = compareWithHalf(magnitude, powers[decimals], scaled, fraction);
+        isDecided = half != Half::Tie;
+        isUp = half == Half::Above;
+      }
+      if (isDecided) {
+        if (isUp) ++whole;
+        if (std::signbit(value)) *out++ = '-';
+        return writeScaled(out, static_cast<uint32_t>(whole), decimals);
+      }
+    }
+  }
+  return std::to_chars(out, out + 400, value, std::chars_format::fixed, decimals).ptr;
+}
+
+std::ostream pageStream(nullptr);
+bool debugMode = false;
+
+bool openPageStream(const std::string& path) {
+  if (!pageFile.open(path)) return false;
+  pageStream.rdbuf(&pageFile);
+  pageStream.clear();
+  return true;
+}
+
+void closePageStream() {
+  pageStream.flush();
+  pageFile.close();
+  pageStream.rdbuf(nullptr);
+}
+
+std::ostream& operator<<(std::ostream& out, Fixed number) {
+  // The stream remembers the last setting, as a fixed-notation stream would.
+  out.precision(number.decimals);
+  char text[400];
+  return out.write(text, formatFixed(text, number.value, number.decimals) - text);
+}
+
+namespace {
+// One buffer serves every statement in turn, so building one allocates nothing once warm.
+std::string& statementText() {
+  static std::string text;
+  return text;
+}
+}  // namespace
+
+Statement::Statement() : text_(statementText()) {}
+
+Statement::~Statement() {
+  pageStream.write(text_.data(), static_cast<std::streamsize>(used_));
+  // The stream remembers the last setting, as if each number had been inserted on its own.
+  if (decimals_ >= 0) pageStream.precision(decimals_);
+}
+
+void Statement::grow(size_t size) { text_.resize(std::max(size, 2 * text_.size())); }
+
+PageCapture::PageCapture() : previous_(pageStream.rdbuf(&buffer_)) { pageStream.clear(); }
+
+PageCapture::~PageCapture() { pageStream.rdbuf(previous_); }
+
+}  // namespace CanvasExport

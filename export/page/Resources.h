@@ -1,0 +1,17 @@
+// What every canvas of one export shares: the bitmaps, the pattern and symbol definitions and the
+// output folder.
+#pragma once
+#include <string>
+
+#include "export/page/ImageCollection.h"
+#include "export/page/PatternCollection.h"
+
+namespace CanvasExport {
+
+struct DocumentResources {
+  ImageCollection images;
+  PatternCollection patterns;
+  std::string folder;  // ends with the path separator
+};
+
+}  // namespace CanvasExport
