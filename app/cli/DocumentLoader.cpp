@@ -4,7 +4,7 @@
 
 #include "app/cli/HugePageHeap.h"
 #include "app/json/JsonReader.h"
-#include "app/svg/SvgImporter.h"
+#include "app/svg/document/SvgImporter.h"
 
 namespace lumetra::cli {
 namespace {

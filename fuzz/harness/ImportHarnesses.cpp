@@ -2,7 +2,7 @@
 #include "fuzz/harness/ImportHarnesses.h"
 
 #include "app/json/JsonReader.h"
-#include "app/svg/SvgImporter.h"
+#include "app/svg/document/SvgImporter.h"
 #include "fuzz/harness/Harnesses.h"
 #include "fuzz/harness/ModelChecks.h"
 

@@ -2,13 +2,13 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/svg/Color.h"
-#include "app/svg/Css.h"
-#include "app/svg/Length.h"
-#include "app/svg/PathData.h"
-#include "app/svg/Scanner.h"
-#include "app/svg/Transform.h"
-#include "app/svg/ViewBox.h"
+#include "app/svg/style/Color.h"
+#include "app/svg/style/Css.h"
+#include "app/svg/style/Length.h"
+#include "app/svg/geometry/PathData.h"
+#include "app/svg/document/Scanner.h"
+#include "app/svg/geometry/Transform.h"
+#include "app/svg/geometry/ViewBox.h"
 #include "fuzz/harness/Harnesses.h"
 
 namespace lumetra::fuzz {

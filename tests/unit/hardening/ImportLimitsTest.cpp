@@ -8,8 +8,8 @@
 #include "app/cli/DocumentLoader.h"
 #include "app/json/JsonReader.h"
 #include "app/json/Limits.h"
-#include "app/svg/ImportContext.h"
-#include "app/svg/SvgImporter.h"
+#include "app/svg/document/ImportContext.h"
+#include "app/svg/document/SvgImporter.h"
 
 namespace lumetra {
 namespace {

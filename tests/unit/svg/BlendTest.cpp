@@ -2,7 +2,7 @@
 // isolating group or the layer.
 #include "ImportFixture.h"
 
-#include "app/svg/Blend.h"
+#include "app/svg/effects/Blend.h"
 
 #include <gtest/gtest.h>
 

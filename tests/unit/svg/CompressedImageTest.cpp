@@ -1,6 +1,6 @@
 #include "ImportFixture.h"
 
-#include "app/svg/Gzip.h"
+#include "app/svg/document/Gzip.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

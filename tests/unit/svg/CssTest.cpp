@@ -1,4 +1,4 @@
-#include "app/svg/Css.h"
+#include "app/svg/style/Css.h"
 
 #include <gtest/gtest.h>
 

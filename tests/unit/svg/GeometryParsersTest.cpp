@@ -1,5 +1,5 @@
-#include "app/svg/Transform.h"
-#include "app/svg/ViewBox.h"
+#include "app/svg/geometry/Transform.h"
+#include "app/svg/geometry/ViewBox.h"
 
 #include <gtest/gtest.h>
 

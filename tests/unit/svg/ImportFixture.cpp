@@ -1,6 +1,6 @@
 #include "ImportFixture.h"
 
-#include "app/svg/SvgImporter.h"
+#include "app/svg/document/SvgImporter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Imports the tiny SVG cases of tests/fixtures/svg and finds art in the result by name.
 
 #include "app/model/Document.h"
-#include "app/svg/Diagnostics.h"
+#include "app/svg/document/Diagnostics.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "ImportFixture.h"
 
-#include "app/svg/ImportError.h"
-#include "app/svg/SvgImporter.h"
+#include "app/svg/document/ImportError.h"
+#include "app/svg/document/SvgImporter.h"
 
 #include <gtest/gtest.h>
 

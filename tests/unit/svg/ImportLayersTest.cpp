@@ -1,6 +1,6 @@
 #include "ImportFixture.h"
 
-#include "app/svg/LayerNames.h"
+#include "app/svg/layers/LayerIdDecoding.h"
 
 #include <gtest/gtest.h>
 

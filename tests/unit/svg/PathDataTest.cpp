@@ -1,4 +1,4 @@
-#include "app/svg/PathData.h"
+#include "app/svg/geometry/PathData.h"
 
 #include <gtest/gtest.h>
 

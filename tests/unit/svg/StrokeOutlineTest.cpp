@@ -1,4 +1,4 @@
-#include "app/svg/StrokeOutline.h"
+#include "app/svg/geometry/StrokeOutline.h"
 
 #include <gtest/gtest.h>
 

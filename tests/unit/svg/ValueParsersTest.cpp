@@ -1,6 +1,6 @@
-#include "app/svg/Color.h"
-#include "app/svg/Length.h"
-#include "app/svg/Scanner.h"
+#include "app/svg/style/Color.h"
+#include "app/svg/style/Length.h"
+#include "app/svg/document/Scanner.h"
 
 #include <gtest/gtest.h>
 

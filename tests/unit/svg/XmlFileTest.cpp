@@ -1,5 +1,5 @@
-#include "app/svg/ImportError.h"
-#include "app/svg/XmlFile.h"
+#include "app/svg/document/ImportError.h"
+#include "app/svg/document/XmlFile.h"
 #include "ImportFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "app/svg/SvgImporter.h"
+#include "app/svg/document/SvgImporter.h"
 #include "app/text/FontResolver.h"
 #include "app/text/TextMeasure.h"
 

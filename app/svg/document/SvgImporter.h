@@ -1,0 +1,19 @@
+#pragma once
+// Opens an SVG file as a host document.
+
+#include "app/model/Document.h"
+#include "app/svg/document/Diagnostics.h"
+#include "app/svg/document/ImportError.h"
+
+#include <filesystem>
+#include <string>
+
+namespace lumetra::svg {
+
+// Throws ImportError (file, line, column) when the file is not a readable SVG
+// document; what can only be partly shown goes to the diagnostics as warnings.
+model::Document importSvg(const std::filesystem::path& path, Diagnostics& diagnostics);
+// The same for SVG text already in memory; `path` names it and resolves image files.
+model::Document importSvgText(std::string text, const std::filesystem::path& path, Diagnostics& diagnostics);
+
+} // namespace lumetra::svg

@@ -1,0 +1,14 @@
+#pragma once
+// linearGradient and radialGradient as host gradients.
+
+#include "app/svg/paint/PaintServer.h"
+
+#include <optional>
+
+namespace lumetra::svg {
+
+// Nothing when the gradient cannot be used (the caller then tries the paint's fallback).
+std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_node gradient, double opacity,
+                                           const PaintTarget& target, bool isStroke);
+
+} // namespace lumetra::svg
