@@ -1,7 +1,6 @@
 // Linearization of long motion paths: the samples at equal distances that a motion path's
 // constructor writes, with one parameter-at-length query per sample.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 #include "app/suites/AllSuites.h"
@@ -40,7 +39,8 @@ void fillPath(AnimationFunction& function, int count, double length) {
   for (int i = 0; i < count; ++i) {
     PathSegment& segment = function.segments[static_cast<size_t>(i)];
     AIRealPoint p[4];
-    for (int k = 0; k < 4; ++k) p[k] = {(unit[k].h + i) * scale, unit[k].v * scale};
+    for (int k = 0; k < 4; ++k)
+      p[k] = {(unit[k].h + i) * scale, unit[k].v * scale};
     sAIRealBezier->SetBezier(&segment.bezier, &p[0], &p[1], &p[2], &p[3]);
     sAIRealBezier->Length(&segment.bezier, CanvasExport::measureTolerance, &segment.length);
   }
@@ -59,12 +59,12 @@ void linearize(benchmark::State& state) {
     benchmark::DoNotOptimize(capture.text().size());
   }
   double total = 0;
-  for (const PathSegment& segment : function.segments) total += segment.length;
+  for (const PathSegment& segment : function.segments)
+    total += segment.length;
   const double samples = std::floor(total / function.linearSegmentLength) + 1;
   state.counters["samples"] = samples;
-  state.counters["ns_per_sample"] =
-      benchmark::Counter(samples * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_sample"] = benchmark::Counter(samples * static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(linearize)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +72,8 @@ BENCHMARK(linearize)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 void measureSegments(benchmark::State& state) {
   BezierSuite suite;
   AnimationFunction function;
-  for (auto _ : state) fillPath(function, static_cast<int>(state.range(0)), 500.0);
+  for (auto _ : state)
+    fillPath(function, static_cast<int>(state.range(0)), 500.0);
 }
 BENCHMARK(measureSegments)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

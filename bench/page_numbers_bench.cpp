@@ -1,7 +1,6 @@
 // Numbers into the page: a large drawing's page is mostly coordinates with one decimal, written
 // through a statement buffer, so the cost per number bounds the cost of writing its outlines.
 #include <benchmark/benchmark.h>
-
 #include <random>
 #include <vector>
 
@@ -17,7 +16,8 @@ std::vector<double> coordinates() {
   std::mt19937 random(1);
   std::uniform_int_distribution<int> hundredths(0, 192000);
   std::vector<double> values(4096);
-  for (double& value : values) value = hundredths(random) / 100.0 + 104.7;
+  for (double& value : values)
+    value = hundredths(random) / 100.0 + 104.7;
   return values;
 }
 
@@ -25,7 +25,8 @@ void formatOneDecimal(benchmark::State& state) {
   const std::vector<double> values = coordinates();
   char text[400];
   for (auto _ : state) {
-    for (double value : values) benchmark::DoNotOptimize(CanvasExport::formatFixed(text, value, 1));
+    for (double value : values)
+      benchmark::DoNotOptimize(CanvasExport::formatFixed(text, value, 1));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
 }

@@ -1,6 +1,5 @@
 // The image export service: writing the SVG of an art subtree, and rendering it to PNG.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 #include "app/render/ArtToSvg.h"
@@ -45,7 +44,8 @@ model::Document curvedArt(int count) {
 void writeSvg(benchmark::State& state) {
   const model::Document document = curvedArt(static_cast<int>(state.range(0)));
   const model::Art& art = *document.layers.front().group;
-  for (auto _ : state) benchmark::DoNotOptimize(render::artToSvg(document, art));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(render::artToSvg(document, art));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(writeSvg)->Arg(100)->Arg(1000)->Arg(10000);
@@ -53,7 +53,8 @@ BENCHMARK(writeSvg)->Arg(100)->Arg(1000)->Arg(10000);
 void renderPng(benchmark::State& state) {
   const model::Document document = curvedArt(static_cast<int>(state.range(0)));
   const model::Art& art = *document.layers.front().group;
-  for (auto _ : state) benchmark::DoNotOptimize(render::renderArt(document, art, 1));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(render::renderArt(document, art, 1));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(renderPng)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -30,7 +30,7 @@ struct AIRect {
 };
 
 #define LUMETRA_HANDLE(name) \
-  struct name##Opaque;        \
+  struct name##Opaque;       \
   using name = name##Opaque*
 
 LUMETRA_HANDLE(AIArtHandle);

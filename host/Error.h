@@ -1,6 +1,7 @@
 // The kit's exception: a failing host result code travelling up to the message boundary.
 #pragma once
 #include <stdexcept>
+
 #include "host/ResultCodes.h"
 
 namespace ai {

@@ -5,7 +5,9 @@
 
 namespace ai {
 
-UnicodeString FilePath::GetFullPath(bool) const { return path_; }
+UnicodeString FilePath::GetFullPath(bool) const {
+  return path_;
+}
 
 UnicodeString FilePath::GetDirectory() const {
   UnicodeString directory;

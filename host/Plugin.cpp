@@ -38,8 +38,7 @@ AIErr Plugin::StartupPlugin(SPInterfaceMessage* message) {
   if ((error = sSPAccess->AcquirePlugin(fPluginRef)) != kNoErr) return error;
   char notifierName[300];
   std::snprintf(notifierName, sizeof notifierName, "%s App Started Notifier", fPluginName);
-  return sAINotifier->AddNotifier(fPluginRef, notifierName, "AI Application Started Notifier",
-                                  &fAppStartedNotifier);
+  return sAINotifier->AddNotifier(fPluginRef, notifierName, "AI Application Started Notifier", &fAppStartedNotifier);
 }
 
 void Plugin::releaseAll() {
@@ -71,9 +70,13 @@ AIErr Plugin::Message(const char* caller, const char* selector, void* message) {
   return kUnhandledMsgErr;
 }
 
-AIErr Plugin::GoMenuItem(AIMenuMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::GoMenuItem(AIMenuMessage*) {
+  return kUnhandledMsgErr;
+}
 
-AIErr Plugin::GoFileFormat(AIFileFormatMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::GoFileFormat(AIFileFormatMessage*) {
+  return kUnhandledMsgErr;
+}
 
 void Plugin::ReportError(AIErr error) {
   const auto text = fErrorTexts.find(error);

@@ -1,6 +1,7 @@
 // Four-character result codes: four ASCII letters packed big-end first into 32 bits.
 #pragma once
 #include <string>
+
 #include "host/AITypes.h"
 
 constexpr AIErr fourCharCode(const char (&code)[5]) {

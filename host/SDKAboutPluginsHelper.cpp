@@ -19,13 +19,13 @@ AIErr SDKAboutPluginsHelper::AddAboutPluginsMenuItem(SPInterfaceMessage* message
     if (menu->GetMenuGroup(companyMenuGroupName, &group) != kNoErr) {
       const std::string itemName = std::string(companyMenuGroupName) + "MenuItem";
       AIMenuItemHandle companyItem = nullptr;
-      error = menu->AddMenuItem(message->d.self, itemName.c_str(), kAboutMenuGroup,
-                                ai::UnicodeString(companyName), &companyItem);
+      error = menu->AddMenuItem(message->d.self, itemName.c_str(), kAboutMenuGroup, ai::UnicodeString(companyName),
+                                &companyItem);
       if (error == kNoErr) error = menu->AddMenuGroupAsSubMenu(companyMenuGroupName, companyItem, &group);
     }
     if (error == kNoErr) {
-      error = menu->AddMenuItem(message->d.self, pluginName, companyMenuGroupName, ai::UnicodeString(pluginName),
-                                menuItem);
+      error =
+          menu->AddMenuItem(message->d.self, pluginName, companyMenuGroupName, ai::UnicodeString(pluginName), menuItem);
     }
   }
   if (user != nullptr) basic->ReleaseSuite(kAIUserSuite, 14);

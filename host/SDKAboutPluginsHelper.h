@@ -5,6 +5,6 @@
 
 class SDKAboutPluginsHelper {
  public:
-  AIErr AddAboutPluginsMenuItem(SPInterfaceMessage* message, const char* companyMenuGroupName,
-                                const char* companyName, const char* pluginName, AIMenuItemHandle* menuItem);
+  AIErr AddAboutPluginsMenuItem(SPInterfaceMessage* message, const char* companyMenuGroupName, const char* companyName,
+                                const char* pluginName, AIMenuItemHandle* menuItem);
 };

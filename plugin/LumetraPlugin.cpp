@@ -22,10 +22,10 @@ constexpr size_t maxPathLength = pathBufferSize - 2;
 #endif
 }  // namespace
 
-const char* const kAboutText =
-    "Lumetra Export Plug-In 1.4 (" LUMETRA_PLATFORM ")\n\n"
-    "Exports artwork as an animated HTML5 canvas page.\n"
-    "Copyright Corvantis. https://www.corvantis.example";
+const char* const kAboutText = "Lumetra Export Plug-In 1.4 (" LUMETRA_PLATFORM
+                               ")\n\n"
+                               "Exports artwork as an animated HTML5 canvas page.\n"
+                               "Copyright Corvantis. https://www.corvantis.example";
 
 LumetraPlugin::LumetraPlugin(SPPluginRef pluginRef) : Plugin(pluginRef, pluginImportSuites()) {
   std::strncpy(fPluginName, "Lumetra", sizeof fPluginName - 1);

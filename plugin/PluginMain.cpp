@@ -7,7 +7,9 @@
 namespace {
 LumetraPlugin* plugin = nullptr;
 
-bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+bool is(const char* a, const char* b) {
+  return std::strcmp(a, b) == 0;
+}
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AIErr PluginMain(const char* caller, const char* selector,

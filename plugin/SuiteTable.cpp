@@ -3,13 +3,13 @@
 // lacking one refuses to load the plug-in, as the real host would.
 #include "plugin/SuiteTable.h"
 
-#include "host/suites/DefinitionSuites.h"
-#include "host/suites/DocumentSuites.h"
-#include "host/suites/PathStyleSuite.h"
 #include "host/suites/ColorSuites.h"
+#include "host/suites/DefinitionSuites.h"
 #include "host/suites/DictionarySuites.h"
+#include "host/suites/DocumentSuites.h"
 #include "host/suites/EffectSuites.h"
 #include "host/suites/ImageSuites.h"
+#include "host/suites/PathStyleSuite.h"
 #include "host/suites/PathSuite.h"
 #include "host/suites/PluginSuites.h"
 #include "host/suites/RealBezierSuite.h"
@@ -55,9 +55,13 @@ const ATECharFeaturesSuite* sATECharFeatures = nullptr;
 namespace {
 // On macOS the host numbers its "AI" suites 1000 higher.
 #ifdef __APPLE__
-constexpr int32_t aiVersion(int32_t windowsVersion) { return windowsVersion + 1000; }
+constexpr int32_t aiVersion(int32_t windowsVersion) {
+  return windowsVersion + 1000;
+}
 #else
-constexpr int32_t aiVersion(int32_t windowsVersion) { return windowsVersion; }
+constexpr int32_t aiVersion(int32_t windowsVersion) {
+  return windowsVersion;
+}
 #endif
 
 // Untyped slots of suites the exporter holds but does not call.

@@ -13,12 +13,14 @@ class PiplWriter {
     bytes.push_back(static_cast<std::uint8_t>(value >> 8));
   }
   void u32(std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>((value >> shift) & 0xff));
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<std::uint8_t>((value >> shift) & 0xff));
   }
   // A four-character code as its 32-bit value, so its characters land in reverse order.
   void code(std::string_view fourChars) {
     std::uint32_t value = 0;
-    for (char c : fourChars) value = (value << 8) | static_cast<unsigned char>(c);
+    for (char c : fourChars)
+      value = (value << 8) | static_cast<unsigned char>(c);
     u32(value);
   }
   void property(std::string_view key, const std::vector<std::uint8_t>& data) {

@@ -1,6 +1,5 @@
 // The command line: `lumetra export|layers|dump INPUT`, --help, --version.
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <iostream>
 #include <vector>
@@ -12,7 +11,8 @@ namespace {
 
 size_t editDistance(const std::string& a, const std::string& b) {
   std::vector<size_t> row(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t j = 0; j <= b.size(); ++j)
+    row[j] = j;
   for (size_t i = 1; i <= a.size(); ++i) {
     size_t diagonal = row[0];
     row[0] = i;
@@ -39,7 +39,7 @@ std::string suggestion(const std::string& unknown, const std::vector<std::string
   return best.empty() ? std::string() : " (did you mean '" + best + "'?)";
 }
 
-const std::vector<std::string> knownWords = {"export", "layers", "dump", "--output", "--debug",
+const std::vector<std::string> knownWords = {"export",    "layers",   "dump",   "--output", "--debug",
                                              "--no-open", "--plugin", "--help", "--version"};
 
 }  // namespace

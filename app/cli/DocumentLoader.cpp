@@ -11,7 +11,8 @@ namespace {
 
 std::string lowerExtension(const std::filesystem::path& input) {
   std::string extension = input.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : extension)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension;
 }
 

@@ -10,7 +10,8 @@ namespace lumetra::cli {
 int runDump(const std::filesystem::path& input) {
   try {
     LoadedDocument loaded = loadDocument(input);
-    for (const std::string& warning : loaded.warnings) reportWarning(warning);
+    for (const std::string& warning : loaded.warnings)
+      reportWarning(warning);
     std::cout << json::writeDocument(loaded.document) << "\n";
   } catch (const std::exception& error) {
     reportError(error.what());

@@ -70,7 +70,8 @@ int runExport(const ExportRequest& request) {
     reportError(error.what());
     return exitFailure;
   }
-  for (const std::string& warning : loaded.warnings) reportWarning(warning);
+  for (const std::string& warning : loaded.warnings)
+    reportWarning(warning);
 
   host::SuiteRegistry registry;
   host::registerAllSuites(registry);

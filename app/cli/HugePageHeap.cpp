@@ -1,12 +1,11 @@
 #include "app/cli/HugePageHeap.h"
 
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace lumetra::cli {
 namespace {

@@ -27,6 +27,8 @@ InProcessHost::InProcessHost(model::Document& document) {
   acquire(registry_, pluginImportSuites());
 }
 
-InProcessHost::~InProcessHost() { host::hostContext().document = nullptr; }
+InProcessHost::~InProcessHost() {
+  host::hostContext().document = nullptr;
+}
 
 }  // namespace lumetra::cli

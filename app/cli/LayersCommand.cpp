@@ -55,8 +55,7 @@ void printLayer(const CanvasExport::LayerExplanation& layer) {
   const auto tokens = CanvasExport::split(layer.name.optionsText, ";");
   std::cout << "  options:  " << (tokens.empty() ? "none" : layer.name.optionsText) << "\n";
   for (const auto& [option, report] : layer.options) {
-    std::cout << "    " << option.key << ": " << option.value << "  ->  "
-              << verdict(report) << "\n";
+    std::cout << "    " << option.key << ": " << option.value << "  ->  " << verdict(report) << "\n";
   }
   for (const std::string& token : tokens) {
     if (CanvasExport::split(token, ":").size() != 2) {
@@ -78,7 +77,8 @@ int runLayers(const std::filesystem::path& input) {
     reportError(error.what());
     return exitFailure;
   }
-  for (const std::string& warning : loaded.warnings) reportWarning(warning);
+  for (const std::string& warning : loaded.warnings)
+    reportWarning(warning);
   try {
     InProcessHost host(loaded.document);
     CanvasExport::debugMode = false;

@@ -1,7 +1,6 @@
 #include "app/cli/PluginHost.h"
 
 #include <dlfcn.h>
-
 #include <stdexcept>
 
 namespace lumetra::cli {
@@ -25,7 +24,9 @@ PluginHost::~PluginHost() {
   dlclose(library_);
 }
 
-SPMessageData PluginHost::messageData() { return {registry_.basicSuite(), pluginRef, nullptr}; }
+SPMessageData PluginHost::messageData() {
+  return {registry_.basicSuite(), pluginRef, nullptr};
+}
 
 AIErr PluginHost::send(const char* caller, const char* selector, void* message) {
   return pluginMain_(caller, selector, message);

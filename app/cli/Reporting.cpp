@@ -4,8 +4,12 @@
 
 namespace lumetra::cli {
 
-void reportError(const std::string& message) { std::cerr << "lumetra: error: " << message << "\n"; }
+void reportError(const std::string& message) {
+  std::cerr << "lumetra: error: " << message << "\n";
+}
 
-void reportWarning(const std::string& message) { std::cerr << "lumetra: warning: " << message << "\n"; }
+void reportWarning(const std::string& message) {
+  std::cerr << "lumetra: warning: " << message << "\n";
+}
 
 }  // namespace lumetra::cli

@@ -11,10 +11,10 @@ namespace {
 // Gauss-Kronrod pair: the 7-point Gauss-Legendre rule and its 15-point Kronrod extension, which
 // reuses the Gauss nodes; their difference estimates the error of the 7-point rule and so bounds,
 // with a wide margin, that of the 15-point result that is used.
-constexpr std::array<double, 8> kronrodNodes{
-    0.991455371120812639206854697526329, 0.949107912342758524526189684047851, 0.864864423359769072789712788640926,
-    0.741531185599394439863864773280788, 0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
-    0.207784955007898467600689403773245, 0.0};
+constexpr std::array<double, 8> kronrodNodes{0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
+                                             0.864864423359769072789712788640926, 0.741531185599394439863864773280788,
+                                             0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
+                                             0.207784955007898467600689403773245, 0.0};
 constexpr std::array<double, 8> kronrodWeights{
     0.022935322010529224963732008058970, 0.063092092629978553290700663189204, 0.104790010322250183839876322541518,
     0.140653259715525918745189590510238, 0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
@@ -61,6 +61,8 @@ double arcLength(const CubicSpeed& speed, double from, double to, double toleran
   return adapt(speed, from, to, tolerance, 0);
 }
 
-double arcLength(const Cubic& curve, double tolerance) { return arcLength(CubicSpeed(curve), 0, 1, tolerance); }
+double arcLength(const Cubic& curve, double tolerance) {
+  return arcLength(CubicSpeed(curve), 0, 1, tolerance);
+}
 
 }  // namespace lumetra::geometry

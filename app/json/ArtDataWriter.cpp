@@ -42,7 +42,8 @@ Json writeEffects(const std::vector<model::LiveEffect>& effects) {
   Json out = Json::array();
   for (const model::LiveEffect& effect : effects) {
     Json parameters = Json::object();
-    for (const auto& [key, value] : effect.parameters) parameters[key] = writeParameter(value);
+    for (const auto& [key, value] : effect.parameters)
+      parameters[key] = writeParameter(value);
     Json entry{{"name", effect.name}};
     if (!parameters.empty()) entry["parameters"] = std::move(parameters);
     out.push_back(std::move(entry));
@@ -69,7 +70,8 @@ Json writeText(const model::TextFrame& frame) {
     Json lines = Json::array();
     for (const model::TextLine& line : frame.lines) {
       Json runs = Json::array();
-      for (const model::GlyphRun& run : line.runs) runs.push_back(writeRun(run));
+      for (const model::GlyphRun& run : line.runs)
+        runs.push_back(writeRun(run));
       lines.push_back(Json{{"runs", std::move(runs)}});
     }
     out["lines"] = std::move(lines);

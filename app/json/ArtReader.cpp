@@ -66,7 +66,8 @@ std::vector<model::Segment> readSegments(const Value& value) {
       segment.isCorner = true;
     } else if (size == 6 || size == 7) {
       double n[6];
-      for (std::size_t i = 0; i < 6; ++i) n[i] = element.child(i).number();
+      for (std::size_t i = 0; i < 6; ++i)
+        n[i] = element.child(i).number();
       segment.anchor = {n[0], n[1]};
       segment.in = {n[2], n[3]};
       segment.out = {n[4], n[5]};
@@ -81,15 +82,17 @@ std::vector<model::Segment> readSegments(const Value& value) {
 
 std::unique_ptr<model::Art> readArt(const Value& value) {
   const DepthGuard depth(value);
-  const Object object = value.object({"kind", "name", "hidden", "locked", "children", "segments", "closed", "guide",
-                                      "fill", "stroke", "clip", "evenOdd", "opacity", "blendMode", "mask", "effects",
-                                      "render", "symbol", "symbolMatrix", "plugin", "pluginClipping", "image", "text"});
+  const Object object =
+      value.object({"kind",   "name",   "hidden",       "locked",  "children",       "segments",  "closed", "guide",
+                    "fill",   "stroke", "clip",         "evenOdd", "opacity",        "blendMode", "mask",   "effects",
+                    "render", "symbol", "symbolMatrix", "plugin",  "pluginClipping", "image",     "text"});
   auto art = model::Art::make(readNamed(object.require("kind"), artKindNames, "art kind"));
   object.read("name", art->name);
   object.read("hidden", art->isHidden);
   object.read("locked", art->isLocked);
   if (auto children = object.find("children")) {
-    for (const Value& child : children->elements()) art->children.push_back(readArt(child));
+    for (const Value& child : children->elements())
+      art->children.push_back(readArt(child));
   }
   if (auto segments = object.find("segments")) art->segments = readSegments(*segments);
   object.read("closed", art->isClosed);

@@ -36,9 +36,13 @@ void putUnlessEmpty(Json& object, const char* key, Json value) {
 
 }  // namespace
 
-Json toJson(model::Point point) { return Json::array({point.x, point.y}); }
+Json toJson(model::Point point) {
+  return Json::array({point.x, point.y});
+}
 
-Json toJson(const model::Matrix& m) { return Json::array({m.a, m.b, m.c, m.d, m.tx, m.ty}); }
+Json toJson(const model::Matrix& m) {
+  return Json::array({m.a, m.b, m.c, m.d, m.tx, m.ty});
+}
 
 Json writeArt(const model::Art& art, bool withChildren) {
   const model::Art fallback;
@@ -48,7 +52,8 @@ Json writeArt(const model::Art& art, bool withChildren) {
   putUnlessDefault(out, "locked", art.isLocked, false);
   if (!art.segments.empty()) {
     Json segments = Json::array();
-    for (const model::Segment& segment : art.segments) segments.push_back(writeSegment(segment));
+    for (const model::Segment& segment : art.segments)
+      segments.push_back(writeSegment(segment));
     out["segments"] = std::move(segments);
   }
   putUnlessDefault(out, "closed", art.isClosed, false);
@@ -68,7 +73,8 @@ Json writeArt(const model::Art& art, bool withChildren) {
   // Last, so an object's own fields come before its subtree.
   if (withChildren && !art.children.empty()) {
     Json children = Json::array();
-    for (const auto& child : art.children) children.push_back(writeArt(*child));
+    for (const auto& child : art.children)
+      children.push_back(writeArt(*child));
     out["children"] = std::move(children);
   }
   return out;

@@ -36,7 +36,8 @@ std::unique_ptr<model::Art> readContainer(const Object& object) {
     if (group->kind != model::ArtKind::Group) attributes->child("kind").fail("must be \"group\"");
   }
   if (auto art = object.find("art")) {
-    for (const Value& child : art->elements()) group->children.push_back(readArt(child));
+    for (const Value& child : art->elements())
+      group->children.push_back(readArt(child));
   }
   return group;
 }
@@ -78,15 +79,18 @@ model::Document readRoot(const Value& rootValue) {
   context.definitionCount = definitions.size();
 
   model::Document document;
-  for (const Value& value : customColours) document.customColours.push_back(readCustomColour(value));
-  for (const Value& value : gradients) document.gradients.push_back(readGradient(value));
+  for (const Value& value : customColours)
+    document.customColours.push_back(readCustomColour(value));
+  for (const Value& value : gradients)
+    document.gradients.push_back(readGradient(value));
   for (const Value& value : definitions) {
     context.currentDefinition = static_cast<int>(document.definitions.size());
     document.definitions.push_back(readDefinition(value));
   }
   context.currentDefinition = -1;
   rejectDefinitionCycles(context);
-  for (const Value& value : layers) document.layers.push_back(readLayer(value));
+  for (const Value& value : layers)
+    document.layers.push_back(readLayer(value));
   return document;
 }
 
@@ -120,7 +124,8 @@ ReadResult readDocument(const std::filesystem::path& file) {
   if (!stream) throw ImportError({file.string(), 0, 0, {}}, "cannot open the file");
   std::error_code error;
   if (std::filesystem::file_size(file, error) > maxFileBytes && !error) {
-    throw ImportError({file.string(), 0, 0, {}}, "the file is larger than " + std::to_string(maxFileBytes >> 20) + " MB");
+    throw ImportError({file.string(), 0, 0, {}},
+                      "the file is larger than " + std::to_string(maxFileBytes >> 20) + " MB");
   }
   const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
   if (stream.bad()) throw ImportError({file.string(), 0, 0, {}}, "cannot read the file");

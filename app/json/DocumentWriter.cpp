@@ -10,14 +10,16 @@ void writeContainer(const model::Art& group, Json& out) {
   Json attributes = writeArt(group, false);
   if (attributes != Json{{"kind", "group"}}) out["group"] = std::move(attributes);
   Json art = Json::array();
-  for (const auto& child : group.children) art.push_back(writeArt(*child));
+  for (const auto& child : group.children)
+    art.push_back(writeArt(*child));
   out["art"] = std::move(art);
 }
 
 template <class T, class Write>
 Json listOf(const std::vector<T>& items, Write write) {
   Json list = Json::array();
-  for (const T& item : items) list.push_back(write(item));
+  for (const T& item : items)
+    list.push_back(write(item));
   return list;
 }
 

@@ -51,7 +51,8 @@ std::optional<T> valueNamed(const std::array<NamedValue<T>, N>& table, std::stri
 template <class T, std::size_t N>
 std::string listOfNames(const std::array<NamedValue<T>, N>& table) {
   std::string list;
-  for (const auto& entry : table) list += (list.empty() ? "" : ", ") + std::string(entry.name);
+  for (const auto& entry : table)
+    list += (list.empty() ? "" : ", ") + std::string(entry.name);
   return list;
 }
 
@@ -61,8 +62,8 @@ std::string_view nameOf(const std::array<NamedValue<T>, N>& table, T value, cons
   for (const auto& entry : table) {
     if (entry.value == value) return entry.name;
   }
-  throw std::invalid_argument(std::string("the document holds a ") + what + " value that has no name: " +
-                              std::to_string(static_cast<int>(value)));
+  throw std::invalid_argument(std::string("the document holds a ") + what +
+                              " value that has no name: " + std::to_string(static_cast<int>(value)));
 }
 
 }  // namespace lumetra::json

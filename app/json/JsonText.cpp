@@ -55,9 +55,9 @@ TextPosition positionOf(std::string_view text, std::size_t offset) {
   const size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
   position.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
   // UTF-8 continuation bytes do not start a character.
-  position.column = 1 + static_cast<int>(std::count_if(before.begin() + static_cast<std::ptrdiff_t>(lineStart),
-                                                       before.end(),
-                                                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  position.column =
+      1 + static_cast<int>(std::count_if(before.begin() + static_cast<std::ptrdiff_t>(lineStart), before.end(),
+                                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   return position;
 }
 

@@ -1,9 +1,8 @@
 // JSON text to a value tree, with syntax errors placed at their line and column.
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace lumetra::json {
 

@@ -22,7 +22,9 @@ std::string escapePointerToken(std::string_view key) {
   return token;
 }
 
-std::string shown(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string shown(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -62,9 +64,10 @@ int Value::integer(int min, int max) const {
 
 int Value::index(std::size_t count, const char* what) const {
   expectInteger();
-  const bool isInRange = json_->is_number_unsigned() ? json_->get<std::uint64_t>() < count
-                                                     : json_->get<std::int64_t>() >= 0 &&
-                                                           static_cast<std::uint64_t>(json_->get<std::int64_t>()) < count;
+  const bool isInRange =
+      json_->is_number_unsigned()
+          ? json_->get<std::uint64_t>() < count
+          : json_->get<std::int64_t>() >= 0 && static_cast<std::uint64_t>(json_->get<std::int64_t>()) < count;
   if (!isInRange) {
     fail(std::string(what) + " " + shown(*json_) + " does not exist (" +
          (count == 0 ? std::string("the document has none") : "valid: 0 to " + std::to_string(count - 1)) + ")");
@@ -96,7 +99,8 @@ std::vector<Value> Value::elements() const {
   expect(json_->is_array(), "an array");
   std::vector<Value> elements;
   elements.reserve(json_->size());
-  for (std::size_t i = 0; i < json_->size(); ++i) elements.push_back(child(i));
+  for (std::size_t i = 0; i < json_->size(); ++i)
+    elements.push_back(child(i));
   return elements;
 }
 
@@ -106,7 +110,8 @@ std::vector<double> Value::numbers(std::size_t count, double min, double max) co
     fail("expected " + std::to_string(count) + " numbers, found " + std::to_string(json_->size()));
   }
   std::vector<double> numbers;
-  for (std::size_t i = 0; i < count; ++i) numbers.push_back(child(i).number(min, max));
+  for (std::size_t i = 0; i < count; ++i)
+    numbers.push_back(child(i).number(min, max));
   return numbers;
 }
 
@@ -123,7 +128,8 @@ Object Value::object(std::initializer_list<std::string_view> knownKeys) const {
 std::vector<std::pair<std::string, Value>> Value::members() const {
   expect(json_->is_object(), "an object");
   std::vector<std::pair<std::string, Value>> members;
-  for (const auto& [key, member] : json_->items()) members.emplace_back(key, child(key));
+  for (const auto& [key, member] : json_->items())
+    members.emplace_back(key, child(key));
   return members;
 }
 
@@ -131,7 +137,9 @@ Value Value::child(std::string_view key) const {
   return {json_->at(std::string(key)), pointer_ + "/" + escapePointerToken(key), *context_};
 }
 
-Value Value::child(std::size_t index) const { return {json_->at(index), pointer_ + "/" + std::to_string(index), *context_}; }
+Value Value::child(std::size_t index) const {
+  return {json_->at(index), pointer_ + "/" + std::to_string(index), *context_};
+}
 
 std::optional<Value> Object::find(std::string_view key) const {
   if (!value_.json().contains(std::string(key))) return std::nullopt;

@@ -10,7 +10,8 @@ constexpr std::string_view colourKeys[] = {"gray", "cmyk", "rgb", "custom", "gra
 
 void readComponents(const Value& value, model::Colour& colour, std::size_t count) {
   const std::vector<double> components = value.numbers(count, 0, 1);
-  for (std::size_t i = 0; i < count; ++i) colour.values[i] = components[i];
+  for (std::size_t i = 0; i < count; ++i)
+    colour.values[i] = components[i];
 }
 
 // The one member that says which kind of colour the object is.
@@ -18,7 +19,8 @@ std::string_view colourKindKey(const Value& value) {
   std::string_view found;
   for (std::string_view key : colourKeys) {
     if (!value.json().contains(std::string(key))) continue;
-    if (!found.empty()) value.fail("a colour has one of gray, cmyk, rgb, custom, gradient, pattern or none, not several");
+    if (!found.empty())
+      value.fail("a colour has one of gray, cmyk, rgb, custom, gradient, pattern or none, not several");
     found = key;
   }
   if (found.empty()) value.fail("a colour needs one of gray, cmyk, rgb, custom, gradient, pattern or none");
@@ -100,7 +102,8 @@ model::Stroke readStroke(const Value& value, bool& isStroked) {
   if (auto join = object.find("join")) stroke.join = readNamed(*join, lineJoinNames, "line join");
   object.read("miterLimit", stroke.miterLimit, 0);
   if (auto dashes = object.find("dashes")) {
-    for (const Value& dash : dashes->elements()) stroke.dashes.push_back(dash.number(0));
+    for (const Value& dash : dashes->elements())
+      stroke.dashes.push_back(dash.number(0));
   }
   object.read("dashOffset", stroke.dashOffset);
   return stroke;
@@ -130,7 +133,8 @@ model::CustomColour readCustomColour(const Value& value) {
   custom.kind = readNamed(object.require("kind"), customColourKindNames, "custom colour kind");
   const std::vector<double> components =
       object.require("values").numbers(custom.kind == model::CustomColour::Kind::Rgb ? 3 : 4, 0, 1);
-  for (std::size_t i = 0; i < components.size(); ++i) custom.values[i] = components[i];
+  for (std::size_t i = 0; i < components.size(); ++i)
+    custom.values[i] = components[i];
   return custom;
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 Json components(const model::Colour& colour, std::size_t count) {
   Json list = Json::array();
-  for (std::size_t i = 0; i < count; ++i) list.push_back(colour.values[i]);
+  for (std::size_t i = 0; i < count; ++i)
+    list.push_back(colour.values[i]);
   return list;
 }
 
@@ -28,21 +29,16 @@ Json writeGradientPaint(const model::Colour& colour) {
 Json writeColour(const model::Colour& colour, NoneForm none) {
   using Kind = model::Colour::Kind;
   switch (colour.kind) {
-    case Kind::None:
-      return none == NoneForm::Text ? Json("none") : Json{{"none", true}};
-    case Kind::Gray:
-      return Json{{"gray", colour.values[0]}};
-    case Kind::Process:
-      return Json{{"cmyk", components(colour, 4)}};
-    case Kind::Rgb:
-      return Json{{"rgb", components(colour, 3)}};
+    case Kind::None: return none == NoneForm::Text ? Json("none") : Json{{"none", true}};
+    case Kind::Gray: return Json{{"gray", colour.values[0]}};
+    case Kind::Process: return Json{{"cmyk", components(colour, 4)}};
+    case Kind::Rgb: return Json{{"rgb", components(colour, 3)}};
     case Kind::Custom: {
       Json out{{"custom", colour.customColour}};
       putUnlessDefault(out, "tint", colour.tint, 1.0);
       return out;
     }
-    case Kind::Gradient:
-      return writeGradientPaint(colour);
+    case Kind::Gradient: return writeGradientPaint(colour);
     case Kind::Pattern: {
       Json out{{"pattern", colour.pattern}};
       putUnlessDefault(out, "matrix", *colour.patternTransform, model::Matrix{});
@@ -79,7 +75,8 @@ Json writeGradient(const model::Gradient& gradient) {
 Json writeCustomColour(const model::CustomColour& custom) {
   const std::size_t count = custom.kind == model::CustomColour::Kind::Rgb ? 3 : 4;
   Json values = Json::array();
-  for (std::size_t i = 0; i < count; ++i) values.push_back(custom.values[i]);
+  for (std::size_t i = 0; i < count; ++i)
+    values.push_back(custom.values[i]);
   return Json{{"name", custom.name},
               {"kind", nameOf(customColourKindNames, custom.kind, "custom colour kind")},
               {"values", std::move(values)}};

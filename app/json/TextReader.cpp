@@ -5,9 +5,9 @@ namespace lumetra::json {
 namespace {
 
 model::GlyphRun readRun(const Value& value) {
-  const Object object = value.object({"characters", "fontFamily", "fontStyle", "fontSize", "horizontalScale",
-                                      "verticalScale", "filled", "fill", "stroked", "stroke", "strokeWidth", "lineCap",
-                                      "lineJoin", "origin", "matrix", "glyphBox"});
+  const Object object =
+      value.object({"characters", "fontFamily", "fontStyle", "fontSize", "horizontalScale", "verticalScale", "filled",
+                    "fill", "stroked", "stroke", "strokeWidth", "lineCap", "lineJoin", "origin", "matrix", "glyphBox"});
   model::GlyphRun run;
   object.read("characters", run.characters);
   object.read("fontFamily", run.fontFamily);
@@ -43,7 +43,8 @@ model::TextFrame readText(const Value& value) {
       model::TextLine line;
       const Object lineObject = lineValue.object({"runs"});
       if (auto runs = lineObject.find("runs")) {
-        for (const Value& run : runs->elements()) line.runs.push_back(readRun(run));
+        for (const Value& run : runs->elements())
+          line.runs.push_back(readRun(run));
       }
       frame.lines.push_back(std::move(line));
     }

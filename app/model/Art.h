@@ -47,9 +47,9 @@ struct LiveEffect {
 // Definitions the source document attached to an object that the render service must reproduce
 // when it renders the object to a PNG (filters, masks), as standalone SVG markup.
 struct RenderMarkup {
-  std::string defs;         // elements for <defs>
-  std::string filter;       // value of the filter attribute, e.g. "url(#f1)"
-  std::string mask;         // value of the mask attribute
+  std::string defs;    // elements for <defs>
+  std::string filter;  // value of the filter attribute, e.g. "url(#f1)"
+  std::string mask;    // value of the mask attribute
   // Maps the user space the markup works in (the source element's, y down) to artwork coordinates.
   Matrix space{1, 0, 0, -1, 0, 0};
   bool operator==(const RenderMarkup&) const = default;

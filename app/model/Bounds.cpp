@@ -63,14 +63,16 @@ Rect pathGeometryBounds(const Art& path) {
 }
 
 // Bit for bit, as the bounds are computed from the bits.
-bool isSamePoint(const Point& a, const Point& b) { return std::memcmp(&a, &b, sizeof(Point)) == 0; }
+bool isSamePoint(const Point& a, const Point& b) {
+  return std::memcmp(&a, &b, sizeof(Point)) == 0;
+}
 
 bool isSameOutline(const Art& a, const Art& b) {
-  return a.isClosed == b.isClosed &&
-         std::equal(a.segments.begin(), a.segments.end(), b.segments.begin(), b.segments.end(),
-                    [](const Segment& x, const Segment& y) {
-                      return isSamePoint(x.anchor, y.anchor) && isSamePoint(x.in, y.in) && isSamePoint(x.out, y.out);
-                    });
+  return a.isClosed == b.isClosed && std::equal(a.segments.begin(), a.segments.end(), b.segments.begin(),
+                                                b.segments.end(), [](const Segment& x, const Segment& y) {
+                                                  return isSamePoint(x.anchor, y.anchor) && isSamePoint(x.in, y.in) &&
+                                                         isSamePoint(x.out, y.out);
+                                                });
 }
 
 double strokeOutset(const Style& style) {
@@ -105,7 +107,8 @@ Rect runBox(const GlyphRun& run) {
   Rect box = run.glyphBox;
   if (box.isEmpty()) {
     size_t characters = 0;
-    for (const char c : run.characters) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    for (const char c : run.characters)
+      characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     box.include(Point{0, -0.3 * run.fontSize});
     box.include(Point{run.fontSize * static_cast<double>(characters), run.fontSize});
   }
@@ -132,7 +135,8 @@ class BoundsPass {
   explicit BoundsPass(Document& document) : document_(document) {}
 
   void visitDefinitions() {
-    for (Definition& definition : document_.definitions) visit(*definition.art);
+    for (Definition& definition : document_.definitions)
+      visit(*definition.art);
   }
 
   void visitLayer(Layer& layer) { visit(*layer.group); }
@@ -191,15 +195,9 @@ class BoundsPass {
         }
         break;
       case ArtKind::Placed:
-      case ArtKind::Raster:
-        bounds = imageBounds(*art.image);
-        break;
-      case ArtKind::TextFrame:
-        bounds = textBounds(*art.text);
-        break;
-      default:
-        bounds = childrenBounds(art);
-        break;
+      case ArtKind::Raster: bounds = imageBounds(*art.image); break;
+      case ArtKind::TextFrame: bounds = textBounds(*art.text); break;
+      default: bounds = childrenBounds(art); break;
     }
     art.bounds = bounds;
   }
@@ -217,12 +215,15 @@ void computeBounds(Document& document) {
   // a few threads take the layers one after another.
   std::atomic<size_t> next{0};
   auto work = [&document, &next] {
-    for (size_t i; (i = next.fetch_add(1)) < document.layers.size();) BoundsPass(document).visitLayer(document.layers[i]);
+    for (size_t i; (i = next.fetch_add(1)) < document.layers.size();)
+      BoundsPass(document).visitLayer(document.layers[i]);
   };
   const size_t layers = document.layers.size();
-  const size_t helpers = layers < 2 ? 0 : std::min<size_t>(layers, std::max(1u, std::thread::hardware_concurrency())) - 1;
+  const size_t helpers =
+      layers < 2 ? 0 : std::min<size_t>(layers, std::max(1u, std::thread::hardware_concurrency())) - 1;
   std::vector<std::jthread> threads;
-  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  for (size_t i = 0; i < helpers; ++i)
+    threads.emplace_back(work);
   work();
 }
 

@@ -18,9 +18,12 @@ struct Matrix {
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // The matrix that applies this one first and then next.
   Matrix then(const Matrix& next) const {
-    return {a * next.a + b * next.c,           a * next.b + b * next.d,
-            c * next.a + d * next.c,           c * next.b + d * next.d,
-            tx * next.a + ty * next.c + next.tx, tx * next.b + ty * next.d + next.ty};
+    return {a * next.a + b * next.c,
+            a * next.b + b * next.d,
+            c * next.a + d * next.c,
+            c * next.b + d * next.d,
+            tx * next.a + ty * next.c + next.tx,
+            tx * next.b + ty * next.d + next.ty};
   }
 };
 

@@ -8,9 +8,13 @@
 namespace lumetra::render {
 namespace {
 
-double clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
+double clamp01(double value) {
+  return std::clamp(value, 0.0, 1.0);
+}
 
-Rgb clamped(Rgb rgb) { return {clamp01(rgb.red), clamp01(rgb.green), clamp01(rgb.blue)}; }
+Rgb clamped(Rgb rgb) {
+  return {clamp01(rgb.red), clamp01(rgb.green), clamp01(rgb.blue)};
+}
 
 double component(std::span<const float> components, size_t index) {
   return index < components.size() ? components[index] : 0.0;
@@ -34,8 +38,7 @@ cmsHTRANSFORM openCmykTransform(const std::string& path) {
 
 }  // namespace
 
-ColourConverter::ColourConverter(const std::string& cmykProfilePath)
-    : transform_(openCmykTransform(cmykProfilePath)) {}
+ColourConverter::ColourConverter(const std::string& cmykProfilePath) : transform_(openCmykTransform(cmykProfilePath)) {}
 
 ColourConverter::~ColourConverter() {
   if (transform_ != nullptr) cmsDeleteTransform(static_cast<cmsHTRANSFORM>(transform_));
@@ -80,10 +83,8 @@ std::optional<Rgb> ColourConverter::toRgb(const model::Colour& colour,
       const double lightness = clamp01(1 - v[0]);
       return Rgb{lightness, lightness, lightness};
     }
-    case model::Colour::Kind::Process:
-      return cmykToRgb(v[0], v[1], v[2], v[3]);
-    case model::Colour::Kind::Rgb:
-      return clamped({v[0], v[1], v[2]});
+    case model::Colour::Kind::Process: return cmykToRgb(v[0], v[1], v[2], v[3]);
+    case model::Colour::Kind::Rgb: return clamped({v[0], v[1], v[2]});
     case model::Colour::Kind::Custom: {
       if (colour.customColour < 0 || colour.customColour >= static_cast<int>(customs.size())) return std::nullopt;
       const model::CustomColour& custom = customs[colour.customColour];
@@ -94,8 +95,7 @@ std::optional<Rgb> ColourConverter::toRgb(const model::Colour& colour,
       auto towardWhite = [tint](double channel) { return 1 - tint * (1 - channel); };
       return Rgb{towardWhite(full.red), towardWhite(full.green), towardWhite(full.blue)};
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -55,7 +55,8 @@ std::string sniffImageType(std::span<const std::uint8_t> bytes) {
   while (!text.empty() && (text[0] == ' ' || text[0] == '\t' || text[0] == '\r' || text[0] == '\n')) {
     text = text.subspan(1);
   }
-  if (startsWith(text, "<?xml") || startsWith(text, "<svg") || startsWith(text, "<!DOCTYPE svg")) return "image/svg+xml";
+  if (startsWith(text, "<?xml") || startsWith(text, "<svg") || startsWith(text, "<!DOCTYPE svg"))
+    return "image/svg+xml";
   return {};
 }
 

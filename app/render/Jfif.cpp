@@ -15,8 +15,8 @@ std::uint16_t bigEndian16(std::span<const std::uint8_t> bytes, size_t at) {
 std::optional<JfifDensity> readJfifDensity(std::span<const std::uint8_t> jpeg) {
   if (jpeg.size() < segmentEnd) return std::nullopt;
   const bool isJfif = jpeg[0] == 0xff && jpeg[1] == 0xd8 && jpeg[2] == 0xff && jpeg[3] == 0xe0 &&
-                      bigEndian16(jpeg, 4) >= segmentEnd - 4 && jpeg[6] == 'J' && jpeg[7] == 'F' &&
-                      jpeg[8] == 'I' && jpeg[9] == 'F' && jpeg[10] == 0;
+                      bigEndian16(jpeg, 4) >= segmentEnd - 4 && jpeg[6] == 'J' && jpeg[7] == 'F' && jpeg[8] == 'I' &&
+                      jpeg[9] == 'F' && jpeg[10] == 0;
   if (!isJfif) return std::nullopt;
   return JfifDensity{jpeg[13], bigEndian16(jpeg, 14), bigEndian16(jpeg, 16)};
 }

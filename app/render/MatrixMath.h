@@ -6,8 +6,12 @@
 
 namespace lumetra::render {
 
-inline model::Matrix scaling(double x, double y) { return {x, 0, 0, y, 0, 0}; }
-inline model::Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
+inline model::Matrix scaling(double x, double y) {
+  return {x, 0, 0, y, 0, 0};
+}
+inline model::Matrix translation(double x, double y) {
+  return {1, 0, 0, 1, x, y};
+}
 
 // SVG's user space is y down; artwork space is y up.
 inline const model::Matrix yFlip{1, 0, 0, -1, 0, 0};

@@ -1,11 +1,10 @@
 #include "app/render/PngRenderer.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 #include <fstream>
+#include <librsvg/rsvg.h>
 #include <memory>
 
 #include "app/render/ArtToSvg.h"
@@ -32,8 +31,8 @@ std::string takeMessage(GError* error) {
 }
 
 Surface transparentSurface(PixelSize size) {
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.width),
-                                             static_cast<int>(size.height)));
+  Surface surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.width), static_cast<int>(size.height)));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     throw RenderError("cannot create a " + std::to_string(size.width) + " by " + std::to_string(size.height) +
                       " pixel surface");
@@ -119,7 +118,9 @@ std::vector<std::uint8_t> renderSvgToPng(std::string_view svg, std::uint32_t wid
   return encodePng(surface.get());
 }
 
-PixelSize pixelSizeFor(const model::Rect& bounds, double scale) { return rasterFor(bounds, scale).size; }
+PixelSize pixelSizeFor(const model::Rect& bounds, double scale) {
+  return rasterFor(bounds, scale).size;
+}
 
 RenderedPng renderArt(const model::Document& document, const model::Art& art, double scale,
                       const ColourConverter& colours) {

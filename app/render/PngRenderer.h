@@ -26,8 +26,7 @@ inline constexpr std::uint64_t maxPixelCount = std::uint64_t{1} << 27;
 
 // svg at scale pixels per user unit, centred on a width × height surface, as PNG file bytes.
 // Throws RenderError when librsvg rejects the document.
-std::vector<std::uint8_t> renderSvgToPng(std::string_view svg, std::uint32_t width, std::uint32_t height,
-                                         double scale);
+std::vector<std::uint8_t> renderSvgToPng(std::string_view svg, std::uint32_t width, std::uint32_t height, double scale);
 
 // The pixel size for bounds at scale pixels per artwork unit (the resolution divided by 72):
 // each side rounded up, so no painted fraction is cut, and lowered within the limits above.

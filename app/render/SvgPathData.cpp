@@ -32,7 +32,8 @@ void appendPathData(std::string& out, const model::Art& path) {
   if (segments.empty() || path.isGuide) return;
   out += 'M';
   appendPoint(out, segments[0].anchor);
-  for (size_t i = 1; i < segments.size(); ++i) appendSegment(out, segments[i - 1], segments[i]);
+  for (size_t i = 1; i < segments.size(); ++i)
+    appendSegment(out, segments[i - 1], segments[i]);
   if (path.isClosed) {
     appendSegment(out, segments.back(), segments.front());
     out += 'Z';

@@ -10,7 +10,8 @@ SvgWriter::SvgWriter(const model::Document& document, const ColourConverter& col
 
 std::string SvgWriter::write(std::span<const model::Art* const> arts, const model::Rect& viewport) {
   std::string body;
-  for (const model::Art* art : arts) writeVisibleArt(*art, body);
+  for (const model::Art* art : arts)
+    writeVisibleArt(*art, body);
 
   const bool isEmpty = viewport.isEmpty();
   const double width = isEmpty ? 0 : viewport.right - viewport.left;
@@ -26,8 +27,7 @@ std::string SvgWriter::write(std::span<const model::Art* const> arts, const mode
   out += importedDefs_;
   out += defs_;
   out += "</defs><g";
-  svg::appendMatrixAttribute(out, "transform",
-                             isEmpty ? yFlip : yFlip.then(translation(-viewport.left, viewport.top)));
+  svg::appendMatrixAttribute(out, "transform", isEmpty ? yFlip : yFlip.then(translation(-viewport.left, viewport.top)));
   out += '>';
   out += body;
   out += "</g></svg>\n";

@@ -44,20 +44,12 @@ void SvgWriter::writeVisibleArt(const model::Art& art, std::string& out) {
 void SvgWriter::writeContent(const model::Art& art, std::string& out) {
   switch (art.kind) {
     case model::ArtKind::Group:
-    case model::ArtKind::Plugin:
-      writeChildren(art, out);
-      break;
+    case model::ArtKind::Plugin: writeChildren(art, out); break;
     case model::ArtKind::Path:
-    case model::ArtKind::CompoundPath:
-      writePath(art, out);
-      break;
+    case model::ArtKind::CompoundPath: writePath(art, out); break;
     case model::ArtKind::Placed:
-    case model::ArtKind::Raster:
-      writeImage(art, out);
-      break;
-    case model::ArtKind::TextFrame:
-      writeTextFrame(art, {}, false, out);
-      break;
+    case model::ArtKind::Raster: writeImage(art, out); break;
+    case model::ArtKind::TextFrame: writeTextFrame(art, {}, false, out); break;
     case model::ArtKind::Symbol: {
       out += "<g";
       svg::appendMatrixAttribute(out, "transform", art.symbolTransform);

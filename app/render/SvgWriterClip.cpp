@@ -42,9 +42,7 @@ void SvgWriter::writeClipGeometry(const model::Art& art, const model::Matrix& tr
         if (!child->isHidden) writeClipGeometry(*child, transform, out);
       }
       break;
-    case model::ArtKind::TextFrame:
-      writeTextFrame(art, transform, true, out);
-      break;
+    case model::ArtKind::TextFrame: writeTextFrame(art, transform, true, out); break;
     case model::ArtKind::Symbol:
       withDefinition(art.symbol, [&](const model::Art& definition) {
         writeClipGeometry(definition, art.symbolTransform.then(transform), out);

@@ -9,9 +9,9 @@ namespace lumetra::render {
 namespace {
 
 // Indexed by the host's blending mode number.
-constexpr const char* blendModes[] = {"normal",     "multiply",   "screen",     "overlay",    "soft-light", "hard-light",
-                                      "color-dodge", "color-burn", "darken",     "lighten",    "difference", "exclusion",
-                                      "hue",         "saturation", "color",      "luminosity"};
+constexpr const char* blendModes[] = {"normal",      "multiply",   "screen", "overlay",   "soft-light", "hard-light",
+                                      "color-dodge", "color-burn", "darken", "lighten",   "difference", "exclusion",
+                                      "hue",         "saturation", "color",  "luminosity"};
 
 constexpr const char* dropShadowName = "Adobe Drop Shadow";
 

@@ -25,7 +25,9 @@ void appendStop(std::string& out, double percent, const Rgb& rgb, double opacity
   out += "/>";
 }
 
-double halfway(double from, double to) { return from + 0.5 * (to - from); }
+double halfway(double from, double to) {
+  return from + 0.5 * (to - from);
+}
 
 }  // namespace
 
@@ -47,14 +49,9 @@ std::string SvgWriter::paintValue(const model::Colour& colour, const model::Matr
       svg::appendColour(value, *rgb);
       return value;
     }
-    case Kind::Gradient:
-      id = gradientId(colour, userToArtwork);
-      break;
-    case Kind::Pattern:
-      id = patternId(colour, userToArtwork);
-      break;
-    case Kind::None:
-      break;
+    case Kind::Gradient: id = gradientId(colour, userToArtwork); break;
+    case Kind::Pattern: id = patternId(colour, userToArtwork); break;
+    case Kind::None: break;
   }
   return id.empty() ? "none" : "url(#" + id + ")";
 }

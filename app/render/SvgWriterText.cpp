@@ -22,17 +22,27 @@ void appendFontStyle(std::string& out, std::string_view styleName) {
   const std::string style = lowered(styleName);
   auto has = [&style](std::string_view word) { return style.find(word) != std::string::npos; };
   const char* weight = nullptr;
-  if (has("thin") || has("hairline")) weight = "100";
-  else if (has("extralight") || has("ultralight")) weight = "200";
-  else if (has("semibold") || has("demibold")) weight = "600";
-  else if (has("extrabold") || has("ultrabold")) weight = "800";
-  else if (has("black") || has("heavy")) weight = "900";
-  else if (has("bold")) weight = "700";
-  else if (has("medium")) weight = "500";
-  else if (has("light")) weight = "300";
+  if (has("thin") || has("hairline"))
+    weight = "100";
+  else if (has("extralight") || has("ultralight"))
+    weight = "200";
+  else if (has("semibold") || has("demibold"))
+    weight = "600";
+  else if (has("extrabold") || has("ultrabold"))
+    weight = "800";
+  else if (has("black") || has("heavy"))
+    weight = "900";
+  else if (has("bold"))
+    weight = "700";
+  else if (has("medium"))
+    weight = "500";
+  else if (has("light"))
+    weight = "300";
   if (weight != nullptr) svg::appendAttribute(out, "font-weight", weight);
-  if (has("italic")) svg::appendAttribute(out, "font-style", "italic");
-  else if (has("oblique")) svg::appendAttribute(out, "font-style", "oblique");
+  if (has("italic"))
+    svg::appendAttribute(out, "font-style", "italic");
+  else if (has("oblique"))
+    svg::appendAttribute(out, "font-style", "oblique");
 }
 
 // A CSS string, so a family name cannot end the property value.
@@ -56,8 +66,7 @@ model::Matrix runPlacement(const model::GlyphRun& run, const model::Matrix& fram
 
 }  // namespace
 
-void SvgWriter::writeTextFrame(const model::Art& art, const model::Matrix& transform, bool isClip,
-                               std::string& out) {
+void SvgWriter::writeTextFrame(const model::Art& art, const model::Matrix& transform, bool isClip, std::string& out) {
   const model::Matrix frame = art.text->matrix.then(transform);
   for (const model::TextLine& line : art.text->lines) {
     for (const model::GlyphRun& run : line.runs) {

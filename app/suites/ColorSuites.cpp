@@ -1,5 +1,7 @@
 // Gradients and custom colours over the model's shared definitions, and the conversion of colour
 // samples to RGB by the render service's colour management.
+#include "host/suites/ColorSuites.h"
+
 #include <span>
 
 #include "app/render/Colour.h"
@@ -8,7 +10,6 @@
 #include "app/suites/HostContext.h"
 #include "app/suites/PaintConversion.h"
 #include "host/ResultCodes.h"
-#include "host/suites/ColorSuites.h"
 
 namespace lumetra::host {
 namespace {
@@ -51,9 +52,18 @@ const AICustomColorSuite customColorSuite{
 
 bool toSampleSpace(AIColorConversionSpace space, render::SampleSpace& sampleSpace, size_t& components) {
   switch (space) {
-    case kAIGrayColorSpace: sampleSpace = render::SampleSpace::Gray; components = 1; return true;
-    case kAIRGBColorSpace: sampleSpace = render::SampleSpace::Rgb; components = 3; return true;
-    case kAICMYKColorSpace: sampleSpace = render::SampleSpace::Cmyk; components = 4; return true;
+    case kAIGrayColorSpace:
+      sampleSpace = render::SampleSpace::Gray;
+      components = 1;
+      return true;
+    case kAIRGBColorSpace:
+      sampleSpace = render::SampleSpace::Rgb;
+      components = 3;
+      return true;
+    case kAICMYKColorSpace:
+      sampleSpace = render::SampleSpace::Cmyk;
+      components = 4;
+      return true;
   }
   return false;
 }

@@ -18,7 +18,9 @@ struct FileDataFilter {
   std::ofstream out;
 };
 
-FileDataFilter* toFilter(AIDataFilter filter) { return reinterpret_cast<FileDataFilter*>(filter); }
+FileDataFilter* toFilter(AIDataFilter filter) {
+  return reinterpret_cast<FileDataFilter*>(filter);
+}
 
 const AIDataFilterSuite dataFilterSuite{
     [](const ai::UnicodeString& path, const char* mode, uint32_t /*creator*/, uint32_t /*type*/,

@@ -1,9 +1,10 @@
 // Symbols, patterns and plug-in art over the model's shared definitions.
+#include "host/suites/DefinitionSuites.h"
+
 #include "app/suites/AllSuites.h"
 #include "app/suites/Handles.h"
 #include "app/suites/HostContext.h"
 #include "host/ResultCodes.h"
-#include "host/suites/DefinitionSuites.h"
 
 namespace lumetra::host {
 namespace {

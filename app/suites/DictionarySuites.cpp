@@ -1,4 +1,6 @@
 // A live effect's parameters as a dictionary. Keys are interned names, valid in any dictionary.
+#include "host/suites/DictionarySuites.h"
+
 #include <set>
 #include <string>
 #include <variant>
@@ -7,7 +9,6 @@
 #include "app/suites/HostContext.h"
 #include "app/suites/PaintConversion.h"
 #include "host/ResultCodes.h"
-#include "host/suites/DictionarySuites.h"
 
 namespace lumetra::host {
 namespace {
@@ -20,9 +21,15 @@ struct KeyIterator {
 const model::LiveEffect* toEffect(AIDictionaryRef dictionary) {
   return reinterpret_cast<const model::LiveEffect*>(dictionary);
 }
-KeyIterator* toIterator(AIDictionaryIterator iterator) { return reinterpret_cast<KeyIterator*>(iterator); }
-const std::string& keyName(AIDictKey key) { return *reinterpret_cast<const std::string*>(key); }
-model::EffectValue* toEntry(AIEntryRef entry) { return reinterpret_cast<model::EffectValue*>(entry); }
+KeyIterator* toIterator(AIDictionaryIterator iterator) {
+  return reinterpret_cast<KeyIterator*>(iterator);
+}
+const std::string& keyName(AIDictKey key) {
+  return *reinterpret_cast<const std::string*>(key);
+}
+model::EffectValue* toEntry(AIEntryRef entry) {
+  return reinterpret_cast<model::EffectValue*>(entry);
+}
 
 AIDictKey internKey(const std::string& name) {
   static std::set<std::string> keys;

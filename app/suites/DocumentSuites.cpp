@@ -1,16 +1,19 @@
 // Layers, the art tree and matrix arithmetic over the model.
+#include "host/suites/DocumentSuites.h"
+
 #include <cmath>
 
 #include "app/suites/AllSuites.h"
 #include "app/suites/Handles.h"
 #include "app/suites/HostContext.h"
 #include "host/ResultCodes.h"
-#include "host/suites/DocumentSuites.h"
 
 namespace lumetra::host {
 namespace {
 
-model::Document& document() { return *hostContext().document; }
+model::Document& document() {
+  return *hostContext().document;
+}
 
 const char* defaultArtName(model::ArtKind kind) {
   switch (kind) {
@@ -92,7 +95,8 @@ const AIArtSuite artSuite{
       const model::Art* art = toArt(handle);
       const model::Art* parent = art->parent;
       const size_t next = art->indexInParent + 1;
-      *sibling = (parent != nullptr && next < parent->children.size()) ? toHandle(parent->children[next].get()) : nullptr;
+      *sibling =
+          (parent != nullptr && next < parent->children.size()) ? toHandle(parent->children[next].get()) : nullptr;
       return kNoErr;
     },
     [](AIArtHandle handle, AIRealRect* bounds) -> AIErr {
@@ -101,7 +105,6 @@ const AIArtSuite artSuite{
       return kNoErr;
     },
 };
-
 
 const AIRealMathSuite realMathSuite{
     [](AIRealMatrix* m) -> AIErr {

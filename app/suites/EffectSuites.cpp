@@ -1,9 +1,10 @@
 // Opacity masks and live effects over the model. An art object stands for its own art style, and
 // a parsed style lists the object's effects in the order they apply.
+#include "host/suites/EffectSuites.h"
+
 #include "app/suites/AllSuites.h"
 #include "app/suites/Handles.h"
 #include "host/ResultCodes.h"
-#include "host/suites/EffectSuites.h"
 
 namespace lumetra::host {
 namespace {
@@ -12,7 +13,9 @@ struct StyleParser {
   const model::Art* art = nullptr;
 };
 
-StyleParser* toParser(AIArtStyleParser parser) { return reinterpret_cast<StyleParser*>(parser); }
+StyleParser* toParser(AIArtStyleParser parser) {
+  return reinterpret_cast<StyleParser*>(parser);
+}
 const model::LiveEffect* toEffect(AIParserLiveEffect effect) {
   return reinterpret_cast<const model::LiveEffect*>(effect);
 }
@@ -52,7 +55,8 @@ const AIArtStyleParserSuite artStyleParserSuite{
     [](AIArtStyleParser parser, int32_t n, AIParserLiveEffect* effect) -> AIErr {
       const model::Art* art = toParser(parser)->art;
       if (art == nullptr || n < 0 || static_cast<size_t>(n) >= art->effects.size()) return kBadParameterErr;
-      *effect = reinterpret_cast<AIParserLiveEffect>(const_cast<model::LiveEffect*>(&art->effects[static_cast<size_t>(n)]));
+      *effect =
+          reinterpret_cast<AIParserLiveEffect>(const_cast<model::LiveEffect*>(&art->effects[static_cast<size_t>(n)]));
       return kNoErr;
     },
     [](AIParserLiveEffect effect, AILiveEffectHandle* liveEffect) -> AIErr {

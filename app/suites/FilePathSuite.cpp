@@ -1,9 +1,10 @@
 // File paths: folder and name parts, existence, and file: URLs.
+#include "host/suites/FilePathSuite.h"
+
 #include <filesystem>
 
 #include "app/suites/AllSuites.h"
 #include "host/ResultCodes.h"
-#include "host/suites/FilePathSuite.h"
 
 namespace lumetra::host {
 namespace {

@@ -9,14 +9,22 @@
 
 namespace lumetra::host {
 
-inline AIRealMatrix toHost(const model::Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-inline model::Matrix toModel(const AIRealMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+inline AIRealMatrix toHost(const model::Matrix& m) {
+  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
+inline model::Matrix toModel(const AIRealMatrix& m) {
+  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
 
-inline model::Art* toArt(AIArtHandle handle) { return reinterpret_cast<model::Art*>(handle); }
+inline model::Art* toArt(AIArtHandle handle) {
+  return reinterpret_cast<model::Art*>(handle);
+}
 inline AIArtHandle toHandle(const model::Art* art) {
   return reinterpret_cast<AIArtHandle>(const_cast<model::Art*>(art));
 }
-inline model::Layer* toLayer(AILayerHandle handle) { return reinterpret_cast<model::Layer*>(handle); }
+inline model::Layer* toLayer(AILayerHandle handle) {
+  return reinterpret_cast<model::Layer*>(handle);
+}
 inline AILayerHandle toHandle(const model::Layer* layer) {
   return reinterpret_cast<AILayerHandle>(const_cast<model::Layer*>(layer));
 }
@@ -28,7 +36,9 @@ inline AIPatternHandle toPatternHandle(size_t definitionIndex) {
 inline model::Definition* toDefinition(AIPatternHandle handle) {
   return &hostContext().document->definitions[reinterpret_cast<std::uintptr_t>(handle) - 1];
 }
-inline model::Gradient* toGradient(AIGradientHandle handle) { return reinterpret_cast<model::Gradient*>(handle); }
+inline model::Gradient* toGradient(AIGradientHandle handle) {
+  return reinterpret_cast<model::Gradient*>(handle);
+}
 inline AIGradientHandle toGradientHandle(const model::Gradient* gradient) {
   return reinterpret_cast<AIGradientHandle>(const_cast<model::Gradient*>(gradient));
 }

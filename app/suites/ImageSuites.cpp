@@ -1,5 +1,7 @@
 // Placed and raster art over the model's images, and the image export service: art rendered to a
 // PNG by the render service and written through a data filter.
+#include "host/suites/ImageSuites.h"
+
 #include <exception>
 
 #include "app/render/PngRenderer.h"
@@ -9,14 +11,17 @@
 #include "app/suites/HostContext.h"
 #include "host/JfifDensity.h"
 #include "host/ResultCodes.h"
-#include "host/suites/ImageSuites.h"
 
 namespace lumetra::host {
 namespace {
 
-const model::Image& imageOf(AIArtHandle art) { return *toArt(art)->image; }
+const model::Image& imageOf(AIArtHandle art) {
+  return *toArt(art)->image;
+}
 
-bool isPlacedFile(const model::Art& art) { return art.kind == model::ArtKind::Placed && !art.image->file.empty(); }
+bool isPlacedFile(const model::Art& art) {
+  return art.kind == model::ArtKind::Placed && !art.image->file.empty();
+}
 
 // The model maps image pixels (y down) into artwork coordinates (y up). The host's placed matrix
 // works in the page's downward orientation on both sides, and sizes the image in points at the
@@ -62,7 +67,8 @@ const AIImageOptSuite imageOptSuite{
        AIImageOptProgressProc /*progress*/) -> AIErr {
       if (filter == nullptr || !(params.resolution > 0)) return kBadParameterErr;
       try {
-        const render::RenderedPng png = render::renderArt(*hostContext().document, *toArt(art), params.resolution / 72.0);
+        const render::RenderedPng png =
+            render::renderArt(*hostContext().document, *toArt(art), params.resolution / 72.0);
         auto count = static_cast<int32_t>(png.bytes.size());
         return writeToDataFilter(filter, reinterpret_cast<const char*>(png.bytes.data()), &count);
       } catch (const std::exception&) {

@@ -56,8 +56,7 @@ void writeHostColour(const model::Document& document, const model::Colour& colou
         host.c.p.transform = toHost(*colour.patternTransform);
       }
       break;
-    case Kind::None:
-      break;
+    case Kind::None: break;
   }
 }
 

@@ -1,15 +1,18 @@
 // The outline of path art over the model's segments.
+#include "host/suites/PathSuite.h"
+
 #include <algorithm>
 
 #include "app/suites/AllSuites.h"
 #include "app/suites/Handles.h"
 #include "host/ResultCodes.h"
-#include "host/suites/PathSuite.h"
 
 namespace lumetra::host {
 namespace {
 
-AIRealPoint toHost(const model::Point& p) { return {p.x, p.y}; }
+AIRealPoint toHost(const model::Point& p) {
+  return {p.x, p.y};
+}
 
 const AIPathSuite pathSuite{
     [](AIArtHandle art, int32_t* count) -> AIErr {
@@ -21,10 +24,9 @@ const AIPathSuite pathSuite{
       if (index < 0 || count < 0 || static_cast<size_t>(index) + static_cast<size_t>(count) > source.size()) {
         return kBadParameterErr;
       }
-      std::transform(source.begin() + index, source.begin() + index + count, segments,
-                     [](const model::Segment& s) {
-                       return AIPathSegment{toHost(s.anchor), toHost(s.in), toHost(s.out), s.isCorner};
-                     });
+      std::transform(source.begin() + index, source.begin() + index + count, segments, [](const model::Segment& s) {
+        return AIPathSegment{toHost(s.anchor), toHost(s.in), toHost(s.out), s.isCorner};
+      });
       return kNoErr;
     },
     [](AIArtHandle art, AIBoolean* closed) -> AIErr {
@@ -39,6 +41,8 @@ const AIPathSuite pathSuite{
 
 }  // namespace
 
-void registerPathSuite(SuiteRegistry& registry) { registry.add(kAIPathSuite, kAIPathSuiteVersion, &pathSuite); }
+void registerPathSuite(SuiteRegistry& registry) {
+  registry.add(kAIPathSuite, kAIPathSuiteVersion, &pathSuite);
+}
 
 }  // namespace lumetra::host

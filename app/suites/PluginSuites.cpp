@@ -1,10 +1,11 @@
 // The suites of the plug-in shell: registration, menus, alerts, file formats.
+#include "host/suites/PluginSuites.h"
+
 #include <algorithm>
 
 #include "app/suites/AllSuites.h"
 #include "app/suites/HostContext.h"
 #include "host/ResultCodes.h"
-#include "host/suites/PluginSuites.h"
 
 namespace lumetra::host {
 namespace {

@@ -1,19 +1,23 @@
 // The host's "AI Real Bezier Suite", answered by the application's own curve measurement.
+#include "host/suites/RealBezierSuite.h"
+
 #include "app/geometry/ArcLength.h"
 #include "app/geometry/ParameterAtLength.h"
 #include "app/suites/AllSuites.h"
 #include "host/ResultCodes.h"
-#include "host/suites/RealBezierSuite.h"
 
 namespace lumetra::host {
 namespace {
 
 geometry::Cubic cubicOf(const AIRealBezier& bezier) {
-  return {{bezier.p0.h, bezier.p0.v}, {bezier.p1.h, bezier.p1.v}, {bezier.p2.h, bezier.p2.v}, {bezier.p3.h, bezier.p3.v}};
+  return {
+      {bezier.p0.h, bezier.p0.v}, {bezier.p1.h, bezier.p1.v}, {bezier.p2.h, bezier.p2.v}, {bezier.p3.h, bezier.p3.v}};
 }
 
 // A tolerance that is not positive would ask the quadrature for more than it can give.
-bool isUsableTolerance(AIReal flatness) { return flatness > 0; }
+bool isUsableTolerance(AIReal flatness) {
+  return flatness > 0;
+}
 
 AIErr setBezier(AIRealBezier* bezier, const AIRealPoint* p0, const AIRealPoint* p1, const AIRealPoint* p2,
                 const AIRealPoint* p3) {

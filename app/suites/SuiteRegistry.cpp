@@ -28,9 +28,13 @@ void SuiteRegistry::add(const std::string& name, int32_t version, const void* su
   suites_[{name, version}] = suite;
 }
 
-void SuiteRegistry::addEmpty(const std::string& name, int32_t version) { add(name, version, emptySuite); }
+void SuiteRegistry::addEmpty(const std::string& name, int32_t version) {
+  add(name, version, emptySuite);
+}
 
-void SuiteRegistry::withhold(const std::string& name) { withheld_.insert(name); }
+void SuiteRegistry::withhold(const std::string& name) {
+  withheld_.insert(name);
+}
 
 AIErr SuiteRegistry::acquire(const char* name, int32_t version, const void** suite) {
   const auto found = suites_.find({name, version});

@@ -1,6 +1,8 @@
 // The text engine over the model's text frames: frames, lines and glyph runs are the model's own
 // objects behind the references; only iterators are made (and freed) here. The model keeps text
 // in artwork coordinates already, so frame matrices need no conversion.
+#include "host/suites/TextSuites.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -10,7 +12,6 @@
 #include "app/suites/HostContext.h"
 #include "app/suites/PaintConversion.h"
 #include "host/ResultCodes.h"
-#include "host/suites/TextSuites.h"
 
 namespace lumetra::host {
 namespace {
@@ -31,18 +32,22 @@ template <typename Object, typename Ref>
 const Object& fromRef(Ref ref) {
   return *reinterpret_cast<const Object*>(ref);
 }
-const model::GlyphRun& runOf(CharFeaturesRef features) { return fromRef<model::GlyphRun>(features); }
+const model::GlyphRun& runOf(CharFeaturesRef features) {
+  return fromRef<model::GlyphRun>(features);
+}
 
 ASRealMatrix toSingle(const model::Matrix& m) {
-  return {static_cast<ASReal>(m.a),  static_cast<ASReal>(m.b),  static_cast<ASReal>(m.c),
-          static_cast<ASReal>(m.d),  static_cast<ASReal>(m.tx), static_cast<ASReal>(m.ty)};
+  return {static_cast<ASReal>(m.a), static_cast<ASReal>(m.b),  static_cast<ASReal>(m.c),
+          static_cast<ASReal>(m.d), static_cast<ASReal>(m.tx), static_cast<ASReal>(m.ty)};
 }
 
 // The shared shape of both iterator suites.
 template <typename CursorRef, typename ItemRef, typename Item>
 struct IteratorOps {
   static Cursor<Item>& cursor(CursorRef ref) { return *reinterpret_cast<Cursor<Item>*>(ref); }
-  static CursorRef make(const std::vector<Item>& items) { return reinterpret_cast<CursorRef>(new Cursor<Item>{&items}); }
+  static CursorRef make(const std::vector<Item>& items) {
+    return reinterpret_cast<CursorRef>(new Cursor<Item>{&items});
+  }
   static ATEErr release(CursorRef ref) {
     delete &cursor(ref);
     return kNoErr;
@@ -150,7 +155,9 @@ const ATEArrayRealPointSuite arrayRealPointSuite{
     },
 };
 
-bool hasColour(const model::Colour& colour) { return colour.kind != model::Colour::Kind::None; }
+bool hasColour(const model::Colour& colour) {
+  return colour.kind != model::Colour::Kind::None;
+}
 
 const ATECharFeaturesSuite charFeaturesSuite{
     [](CharFeaturesRef f, ATEBool8* isSet, FontRef* font) {
@@ -165,7 +172,9 @@ const ATECharFeaturesSuite charFeaturesSuite{
     [](CharFeaturesRef f, ATEBool8* isSet, ASReal* scale) {
       return give(isSet, true, scale, static_cast<ASReal>(runOf(f).verticalScale));
     },
-    [](CharFeaturesRef f, ATEBool8* isSet, ATEBool8* isFilled) { return give(isSet, true, isFilled, runOf(f).isFilled); },
+    [](CharFeaturesRef f, ATEBool8* isSet, ATEBool8* isFilled) {
+      return give(isSet, true, isFilled, runOf(f).isFilled);
+    },
     [](CharFeaturesRef f, ATEBool8* isSet, ApplicationPaintRef* paint) {
       return give(isSet, hasColour(runOf(f).fill), paint, toRef<ApplicationPaintRef>(&runOf(f).fill));
     },

@@ -32,6 +32,8 @@ hb_font_t* fontFor(const FontFile& file) {
   return font;
 }
 
-double unitsPerEm(hb_font_t* font) { return hb_face_get_upem(hb_font_get_face(font)); }
+double unitsPerEm(hb_font_t* font) {
+  return hb_face_get_upem(hb_font_get_face(font));
+}
 
 }  // namespace lumetra::text

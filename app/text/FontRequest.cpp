@@ -5,15 +5,18 @@
 namespace lumetra::text {
 namespace {
 
-constexpr std::string_view genericFamilies[] = {"serif",   "sans-serif", "monospace",     "cursive",
-                                                "fantasy", "system-ui",  "ui-serif",      "ui-sans-serif",
-                                                "ui-monospace", "ui-rounded", "emoji", "math", "fangsong"};
+constexpr std::string_view genericFamilies[] = {
+    "serif",         "sans-serif",   "monospace",  "cursive", "fantasy", "system-ui", "ui-serif",
+    "ui-sans-serif", "ui-monospace", "ui-rounded", "emoji",   "math",    "fangsong"};
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 std::string lowered(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
 
@@ -46,7 +49,8 @@ std::vector<FontFamily> parseFamilyList(std::string_view text) {
   std::vector<FontFamily> families;
   size_t i = 0;
   while (true) {
-    while (i < text.size() && isSpace(text[i])) ++i;
+    while (i < text.size() && isSpace(text[i]))
+      ++i;
     // Nothing at all, or nothing after a comma.
     if (i >= text.size()) return {};
     FontFamily family;
@@ -58,18 +62,21 @@ std::vector<FontFamily> parseFamilyList(std::string_view text) {
       size_t wordCount = 0;
       while (i < text.size() && text[i] != ',') {
         const size_t start = i;
-        while (i < text.size() && !isSpace(text[i]) && text[i] != ',') ++i;
+        while (i < text.size() && !isSpace(text[i]) && text[i] != ',')
+          ++i;
         if (i > start) {
           if (!family.name.empty()) family.name += ' ';
           family.name.append(text.substr(start, i - start));
           ++wordCount;
         }
-        while (i < text.size() && isSpace(text[i])) ++i;
+        while (i < text.size() && isSpace(text[i]))
+          ++i;
       }
       family.isGeneric = wordCount == 1 && isGeneric(family.name);
       if (family.isGeneric) family.name = lowered(family.name);
     }
-    while (i < text.size() && isSpace(text[i])) ++i;
+    while (i < text.size() && isSpace(text[i]))
+      ++i;
     if (family.name.empty() || (i < text.size() && text[i] != ',')) return {};
     families.push_back(std::move(family));
     if (i >= text.size()) return families;

@@ -1,8 +1,7 @@
 #include "app/text/FontResolver.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <cctype>
+#include <fontconfig/fontconfig.h>
 #include <map>
 #include <memory>
 #include <vector>
@@ -73,14 +72,15 @@ std::vector<std::string> familyNames(const FcPattern* pattern) {
 }
 
 bool isSameName(const std::string& a, const std::string& b) {
-  return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(a.c_str()), reinterpret_cast<const FcChar8*>(b.c_str())) == 0;
+  return FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(a.c_str()), reinterpret_cast<const FcChar8*>(b.c_str())) ==
+         0;
 }
 
 // Families the browser takes for one another because their metrics agree.
 int metricClass(const std::string& family) {
-  static const std::pair<const char*, int> classes[] = {
-      {"Arial", 1},           {"Arimo", 1}, {"Liberation Sans", 1},  {"Times New Roman", 2}, {"Tinos", 2},
-      {"Liberation Serif", 2}, {"Courier New", 3}, {"Cousine", 3}, {"Liberation Mono", 3}};
+  static const std::pair<const char*, int> classes[] = {{"Arial", 1},           {"Arimo", 1},   {"Liberation Sans", 1},
+                                                        {"Times New Roman", 2}, {"Tinos", 2},   {"Liberation Serif", 2},
+                                                        {"Courier New", 3},     {"Cousine", 3}, {"Liberation Mono", 3}};
   for (const auto& [name, number] : classes) {
     if (isSameName(family, name)) return number;
   }
@@ -90,8 +90,8 @@ int metricClass(const std::string& family) {
 // Names the browser tries when a family is not found under its own.
 const char* alternateName(const std::string& family) {
   static const std::pair<const char*, const char*> pairs[] = {
-      {"Arial", "Helvetica"}, {"Helvetica", "Arial"}, {"Courier", "Courier New"}, {"Courier New", "Courier"},
-      {"Times", "Times New Roman"}, {"Times New Roman", "Times"}};
+      {"Arial", "Helvetica"},     {"Helvetica", "Arial"},       {"Courier", "Courier New"},
+      {"Courier New", "Courier"}, {"Times", "Times New Roman"}, {"Times New Roman", "Times"}};
   for (const auto& [name, alternate] : pairs) {
     if (isSameName(family, name)) return alternate;
   }
@@ -154,7 +154,8 @@ ResolvedFont resolveUncached(const FontRequest& request) {
 ResolvedFont resolveFont(const FontRequest& request) {
   static std::map<std::tuple<std::vector<std::pair<std::string, bool>>, int, FontSlant>, ResolvedFont> cache;
   std::vector<std::pair<std::string, bool>> families;
-  for (const FontFamily& family : request.families) families.emplace_back(family.name, family.isGeneric);
+  for (const FontFamily& family : request.families)
+    families.emplace_back(family.name, family.isGeneric);
   const auto key = std::make_tuple(std::move(families), request.weight, request.slant);
   const auto found = cache.find(key);
   if (found != cache.end()) return found->second;
@@ -173,7 +174,8 @@ std::optional<FontFile> fallbackFace(const ResolvedFont& font, char32_t characte
   if (const FontSet fonts = sorted(pattern.get())) {
     for (int i = 0; i < fonts->nfont && !face; ++i) {
       FcCharSet* has = nullptr;
-      if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, character)) {
+      if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &has) == FcResultMatch &&
+          FcCharSetHasChar(has, character)) {
         face = fileOf(fonts->fonts[i]);
       }
     }

@@ -17,27 +17,32 @@ struct Drawing {
   }
 };
 
-Drawing& drawing(void* data) { return *static_cast<Drawing*>(data); }
+Drawing& drawing(void* data) {
+  return *static_cast<Drawing*>(data);
+}
 
 hb_draw_funcs_t* drawFunctions() {
   static hb_draw_funcs_t* functions = [] {
     hb_draw_funcs_t* f = hb_draw_funcs_create();
     hb_draw_funcs_set_move_to_func(
-        f, [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
+        f,
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
           Drawing& d = drawing(data);
           d.contours.push_back({d.at(x, y), {}});
           d.current = d.at(x, y);
         },
         nullptr, nullptr);
     hb_draw_funcs_set_line_to_func(
-        f, [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
+        f,
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
           Drawing& d = drawing(data);
           d.add(d.current, d.at(x, y), d.at(x, y));
         },
         nullptr, nullptr);
     // A quadratic piece is the cubic with its control point two thirds of the way along.
     hb_draw_funcs_set_quadratic_to_func(
-        f, [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float cx, float cy, float x, float y, void*) {
+        f,
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float cx, float cy, float x, float y, void*) {
           Drawing& d = drawing(data);
           const OutlinePoint p0 = d.current, q = d.at(cx, cy), p = d.at(x, y);
           d.add({p0.x + 2 * (q.x - p0.x) / 3, p0.y + 2 * (q.y - p0.y) / 3},
@@ -45,8 +50,9 @@ hb_draw_funcs_t* drawFunctions() {
         },
         nullptr, nullptr);
     hb_draw_funcs_set_cubic_to_func(
-        f, [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float c1x, float c1y, float c2x, float c2y, float x,
-              float y, void*) {
+        f,
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float c1x, float c1y, float c2x, float c2y, float x, float y,
+           void*) {
           Drawing& d = drawing(data);
           d.add(d.at(c1x, c1y), d.at(c2x, c2y), d.at(x, y));
         },

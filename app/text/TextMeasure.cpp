@@ -1,9 +1,8 @@
 #include "app/text/TextMeasure.h"
 
-#include <hb-ot.h>
-
 #include <algorithm>
 #include <array>
+#include <hb-ot.h>
 
 #include "app/text/FontFaces.h"
 #include "app/text/Utf8.h"
@@ -61,7 +60,8 @@ void shapeSegment(const Segment& segment, std::string_view utf8, const std::vect
   std::array<hb_feature_t, ligatureFeatures.size()> features{};
   unsigned featureCount = 0;
   if (!options.hasLigatures) {
-    for (const char* feature : ligatureFeatures) hb_feature_from_string(feature, -1, &features[featureCount++]);
+    for (const char* feature : ligatureFeatures)
+      hb_feature_from_string(feature, -1, &features[featureCount++]);
   }
   hb_shape(segment.font, buffer, features.data(), featureCount);
   unsigned count = 0;
@@ -71,7 +71,8 @@ void shapeSegment(const Segment& segment, std::string_view utf8, const std::vect
   double pen = 0;
   for (unsigned g = 0; g < count; ++g) {
     size_t index = segment.first;
-    while (index + 1 < segment.end && points[index + 1].offset <= infos[g].cluster) ++index;
+    while (index + 1 < segment.end && points[index + 1].offset <= infos[g].cluster)
+      ++index;
     const double advance = positions[g].x_advance * scale;
     glyphs.push_back({segment.font, infos[g].codepoint, pen + positions[g].x_offset * scale,
                       positions[g].y_offset * scale, advance, index});
@@ -89,8 +90,10 @@ std::vector<ShapedGlyph> shapeText(const ResolvedFont& font, double size, std::s
   for (const Segment& segment : segments(font, points)) {
     const size_t first = glyphs.size();
     shapeSegment(segment, utf8, points, size, options, glyphs);
-    for (size_t g = first; g < glyphs.size(); ++g) glyphs[g].x += pen;
-    for (size_t g = first; g < glyphs.size(); ++g) pen += glyphs[g].advance;
+    for (size_t g = first; g < glyphs.size(); ++g)
+      glyphs[g].x += pen;
+    for (size_t g = first; g < glyphs.size(); ++g)
+      pen += glyphs[g].advance;
   }
   return glyphs;
 }
@@ -98,13 +101,15 @@ std::vector<ShapedGlyph> shapeText(const ResolvedFont& font, double size, std::s
 std::vector<double> characterAdvances(const ResolvedFont& font, double size, std::string_view utf8,
                                       ShapeOptions options) {
   std::vector<double> advances(decodeUtf8(utf8).size(), 0.0);
-  for (const ShapedGlyph& glyph : shapeText(font, size, utf8, options)) advances[glyph.character] += glyph.advance;
+  for (const ShapedGlyph& glyph : shapeText(font, size, utf8, options))
+    advances[glyph.character] += glyph.advance;
   return advances;
 }
 
 double advanceOf(const ResolvedFont& font, double size, std::string_view utf8, ShapeOptions options) {
   double total = 0;
-  for (double advance : characterAdvances(font, size, utf8, options)) total += advance;
+  for (double advance : characterAdvances(font, size, utf8, options))
+    total += advance;
   return total;
 }
 

@@ -2,7 +2,6 @@
 // with: the resolved face, and for characters it lacks the face fontconfig falls back to.
 #pragma once
 #include <hb.h>
-
 #include <string_view>
 #include <vector>
 
@@ -24,7 +23,8 @@ struct ShapedGlyph {
   double advance = 0;
   size_t character = 0;
 };
-std::vector<ShapedGlyph> shapeText(const ResolvedFont& font, double size, std::string_view utf8, ShapeOptions options = {});
+std::vector<ShapedGlyph> shapeText(const ResolvedFont& font, double size, std::string_view utf8,
+                                   ShapeOptions options = {});
 
 // In the units of size (user units or pixels).
 double advanceOf(const ResolvedFont& font, double size, std::string_view utf8, ShapeOptions options = {});

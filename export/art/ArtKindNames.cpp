@@ -6,9 +6,22 @@ namespace CanvasExport {
 namespace {
 
 constexpr const char* artKindNames[] = {
-    "kUnknownArt",   "kGroupArt",  "kPathArt",   "kCompoundPathArt", "kTextArtUnsupported", "kTextPathArtUnsupported",
-    "kTextRunArtUnsupported", "kPlacedArt", "kMysteryPathArt", "kRasterArt", "kPluginArt", "kMeshArt",
-    "kTextFrameArt", "kSymbolArt", "kForeignArt", "kLegacyTextArt",
+    "kUnknownArt",
+    "kGroupArt",
+    "kPathArt",
+    "kCompoundPathArt",
+    "kTextArtUnsupported",
+    "kTextPathArtUnsupported",
+    "kTextRunArtUnsupported",
+    "kPlacedArt",
+    "kMysteryPathArt",
+    "kRasterArt",
+    "kPluginArt",
+    "kMeshArt",
+    "kTextFrameArt",
+    "kSymbolArt",
+    "kForeignArt",
+    "kLegacyTextArt",
 };
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "export/art/RasterizedArt.h"
 #include "export/art/RenderDecision.h"
 #include "export/art/TextFrames.h"
-#include "export/page/Resources.h"
 #include "export/page/PageStream.h"
+#include "export/page/Resources.h"
 #include "export/page/TextUtilities.h"
 #include "host/suites/DefinitionSuites.h"
 #include "host/suites/DocumentSuites.h"
@@ -123,7 +123,8 @@ void drawArt(Canvas& canvas, AIArtHandle art, int depth) {
 }  // namespace
 
 void drawArtList(Canvas& canvas, AIArtHandle firstArt, int depth) {
-  for (AIArtHandle art : drawingOrder(firstArt)) drawArt(canvas, art, depth);
+  for (AIArtHandle art : drawingOrder(firstArt))
+    drawArt(canvas, art, depth);
 }
 
 }  // namespace CanvasExport

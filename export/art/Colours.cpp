@@ -59,14 +59,10 @@ Sample sampleOf(const AIColor& colour) {
       s.hasSpace = true;
       return s;
     }
-    case kFourColor:
-      return processSample(colour.c.f);
-    case kCustomColor:
-      return customSample(colour.c.c.color);
-    case kThreeColor:
-      return rgbSample(colour.c.rgb);
-    default:
-      return {};
+    case kFourColor: return processSample(colour.c.f);
+    case kCustomColor: return customSample(colour.c.c.color);
+    case kThreeColor: return rgbSample(colour.c.rgb);
+    default: return {};
   }
 }
 

@@ -15,8 +15,8 @@ namespace CanvasExport {
 namespace {
 
 constexpr const char* blendModeNames[] = {
-    "Normal",     "Multiply",   "Screen",  "Overlay", "Soft Light", "Hard Light", "Color Dodge", "Color Burn",
-    "Darken",     "Lighten",    "Difference", "Exclusion", "Hue", "Saturation", "Color", "Luminosity",
+    "Normal", "Multiply", "Screen",     "Overlay",   "Soft Light", "Hard Light", "Color Dodge", "Color Burn",
+    "Darken", "Lighten",  "Difference", "Exclusion", "Hue",        "Saturation", "Color",       "Luminosity",
 };
 
 // The parser lives for one analysis, whatever a host query throws on the way.
@@ -125,7 +125,8 @@ EffectAnalysis analyzeEffects(AIArtHandle art, int depth) {
     const std::string name = effectName(effect);
     if (debugMode) pageStream << "\n" << indent(depth) << "// Live Effect name = " << commentSafe(name);
     if (name != dropShadowEffectName) {
-      if (debugMode) pageStream << "\n" << indent(depth) << "//     Unsupported Live Effect: \"" << commentSafe(name) << "\"";
+      if (debugMode)
+        pageStream << "\n" << indent(depth) << "//     Unsupported Live Effect: \"" << commentSafe(name) << "\"";
       continue;
     }
     const AIColor colour = result.shadow.sclr;
@@ -141,8 +142,8 @@ EffectAnalysis analyzeEffects(AIArtHandle art, int depth) {
 }
 
 void writeBlendComment(int mode, int depth) {
-  pageStream << "\n" << indent(depth) << "// This artwork uses an unsupported \"" << blendModeName(mode)
-             << "\" blending mode";
+  pageStream << "\n"
+             << indent(depth) << "// This artwork uses an unsupported \"" << blendModeName(mode) << "\" blending mode";
 }
 
 void writeShadow(Canvas& canvas, const DropShadow& shadow, int depth) {

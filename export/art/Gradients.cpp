@@ -39,9 +39,8 @@ std::string midwayColourText(const AIGradientStop& from, const AIGradientStop& t
   const RgbValue a = colorToRgb(from.color);
   const RgbValue b = colorToRgb(to.color);
   const auto mix = [](double x, double y) { return colourByte(x + 0.5 * (y - x)); };
-  const std::string channels =
-      std::to_string(mix(a.red, b.red)) + ", " + std::to_string(mix(a.green, b.green)) + ", " +
-      std::to_string(mix(a.blue, b.blue));
+  const std::string channels = std::to_string(mix(a.red, b.red)) + ", " + std::to_string(mix(a.green, b.green)) + ", " +
+                               std::to_string(mix(a.blue, b.blue));
   if (from.opacity == 1.0 && to.opacity == 1.0) return "rgb(" + channels + ")";
   std::ostringstream text;
   text << "rgba(" << channels << ", " << fixed(from.opacity + 0.5 * (to.opacity - from.opacity), 2) << ")";
@@ -53,12 +52,14 @@ void writeColorStops(const AIGradientStyle& style, int depth) {
   check(sAIGradient->GetGradientStopCount(style.gradient, &count));
   for (int16_t i = 0; i < count; ++i) {
     const AIGradientStop stop = stopAt(style.gradient, i);
-    pageStream << "\n" << indent(depth) << "gradient.addColorStop(" << fixed(stop.rampPoint / 100, 2) << ", "
+    pageStream << "\n"
+               << indent(depth) << "gradient.addColorStop(" << fixed(stop.rampPoint / 100, 2) << ", "
                << colorText(stop.color, stop.opacity) << ");";
     if (stop.midPoint == 50 || i + 1 == count) continue;
     const AIGradientStop next = stopAt(style.gradient, static_cast<int16_t>(i + 1));
     const double offset = (stop.rampPoint + stop.midPoint / 100 * (next.rampPoint - stop.rampPoint)) / 100;
-    pageStream << "\n" << indent(depth) << "gradient.addColorStop(" << fixed(offset, 2) << ", \""
+    pageStream << "\n"
+               << indent(depth) << "gradient.addColorStop(" << fixed(offset, 2) << ", \""
                << midwayColourText(stop, next) << "\");";
   }
 }
@@ -66,7 +67,8 @@ void writeColorStops(const AIGradientStyle& style, int depth) {
 }  // namespace
 
 bool isAxisAligned(const AIRealMatrix& m) {
-  return std::fabs(static_cast<float>(m.a)) == 1.0f && m.b == 0 && m.c == 0 && std::fabs(static_cast<float>(m.d)) == 1.0f;
+  return std::fabs(static_cast<float>(m.a)) == 1.0f && m.b == 0 && m.c == 0 &&
+         std::fabs(static_cast<float>(m.d)) == 1.0f;
 }
 
 void writeGradient(Canvas& canvas, const AIGradientStyle& style, int depth) {
@@ -89,8 +91,9 @@ void writeGradient(Canvas& canvas, const AIGradientStyle& style, int depth) {
       convert(start, m);
       convert(end, m);
     }
-    pageStream << "\n" << indent(depth) << "gradient = " << ctx << ".createLinearGradient(" << fixed(start.h, 1)
-               << ", " << fixed(start.v, 1) << ", " << fixed(end.h, 1) << ", " << fixed(end.v, 1) << ");";
+    pageStream << "\n"
+               << indent(depth) << "gradient = " << ctx << ".createLinearGradient(" << fixed(start.h, 1) << ", "
+               << fixed(start.v, 1) << ", " << fixed(end.h, 1) << ", " << fixed(end.v, 1) << ");";
     writeColorStops(style, depth);
   } else if (type == kRadialGradient) {
     AIRealPoint focus = offsetPoint(start, style.hiliteLength * style.gradientLength, style.hiliteAngle);
@@ -98,8 +101,9 @@ void writeGradient(Canvas& canvas, const AIGradientStyle& style, int depth) {
       convert(focus, m);
       convert(start, m);
     }
-    pageStream << "\n" << indent(depth) << "gradient = " << ctx << ".createRadialGradient(" << fixed(focus.h, 1)
-               << ", " << fixed(focus.v, 1) << ", 0.0, " << fixed(start.h, 1) << ", " << fixed(start.v, 1) << ", "
+    pageStream << "\n"
+               << indent(depth) << "gradient = " << ctx << ".createRadialGradient(" << fixed(focus.h, 1) << ", "
+               << fixed(focus.v, 1) << ", 0.0, " << fixed(start.h, 1) << ", " << fixed(start.v, 1) << ", "
                << fixed(style.gradientLength, 1) << ");";
     writeColorStops(style, depth);
   }

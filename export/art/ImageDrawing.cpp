@@ -7,8 +7,9 @@
 namespace CanvasExport {
 
 void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y) {
-  pageStream << "\n" << indent(0) << canvas.contextName << ".drawImage(document.getElementById(\"" << image.id
-             << "\"), " << fixed(x, 1) << ", " << fixed(y, 1) << ");";
+  pageStream << "\n"
+             << indent(0) << canvas.contextName << ".drawImage(document.getElementById(\"" << image.id << "\"), "
+             << fixed(x, 1) << ", " << fixed(y, 1) << ");";
 }
 
 void writeDebugFrame(const Canvas& canvas, const AIRealRect& rect) {

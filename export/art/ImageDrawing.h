@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "export/page/ImageCollection.h"
 #include "export/page/Canvas.h"
+#include "export/page/ImageCollection.h"
 
 namespace CanvasExport {
 

@@ -7,6 +7,8 @@
 namespace CanvasExport {
 
 // Dots per inch: the horizontal JFIF density in dots per inch, else 72.
-inline double readJpegDensity(const std::string& path) { return ai::jfifDensity(path); }
+inline double readJpegDensity(const std::string& path) {
+  return ai::jfifDensity(path);
+}
 
 }  // namespace CanvasExport

@@ -31,9 +31,13 @@ void convertSegment(const Canvas& canvas, AIPathSegment& segment) {
   canvas.transformPoint(segment.out);
 }
 
-void writePoint(Statement& statement, const AIRealPoint& p) { statement << fixed(p.h, 1) << ", " << fixed(p.v, 1); }
+void writePoint(Statement& statement, const AIRealPoint& p) {
+  statement << fixed(p.h, 1) << ", " << fixed(p.v, 1);
+}
 
-bool samePoint(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
+bool samePoint(const AIRealPoint& a, const AIRealPoint& b) {
+  return a.h == b.h && a.v == b.v;
+}
 
 // cur arrives unconverted and leaves converted; prev is already converted.
 void writeSegment(const Canvas& canvas, const AIPathSegment& prev, AIPathSegment& cur, std::string_view lead,
@@ -64,9 +68,10 @@ bool isSameOutline(const Canvas::Outline& last, const std::vector<AIPathSegment>
                    const AIRealMatrix& transform, int depth) {
   if (last.depth != depth || last.isClosed != isClosed || last.segments.size() != segments.size()) return false;
   if (!isSameBits(last.transform, transform)) return false;
-  return std::equal(segments.begin(), segments.end(), last.segments.begin(), [](const AIPathSegment& a, const AIPathSegment& b) {
-    return isSameBits(a.p, b.p) && isSameBits(a.in, b.in) && isSameBits(a.out, b.out);
-  });
+  return std::equal(segments.begin(), segments.end(), last.segments.begin(),
+                    [](const AIPathSegment& a, const AIPathSegment& b) {
+                      return isSameBits(a.p, b.p) && isSameBits(a.in, b.in) && isSameBits(a.out, b.out);
+                    });
 }
 
 // A call on the context alone on its line, such as ".fill();": several per path, so in one piece.
@@ -154,7 +159,8 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
   statement << lead << ".moveTo(";
   writePoint(statement, segments[0].p);
   statement << ");";
-  for (size_t i = 1; i < segments.size(); ++i) writeSegment(canvas, segments[i - 1], segments[i], lead, statement);
+  for (size_t i = 1; i < segments.size(); ++i)
+    writeSegment(canvas, segments[i - 1], segments[i], lead, statement);
   if (isClosed) {
     AIPathSegment closing = firstUnconverted;
     writeSegment(canvas, segments.back(), closing, lead, statement);

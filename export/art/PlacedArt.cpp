@@ -2,8 +2,8 @@
 
 #include "export/art/ImageDrawing.h"
 #include "export/art/JpegDensity.h"
-#include "export/page/Resources.h"
 #include "export/page/PageStream.h"
+#include "export/page/Resources.h"
 #include "export/page/TextUtilities.h"
 #include "host/suites/ImageSuites.h"
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr double largestSide = 65535;
 
-AIBoolean alwaysContinue(AIReal /*portionDone*/) { return true; }
+AIBoolean alwaysContinue(AIReal /*portionDone*/) {
+  return true;
+}
 
 uint32_t bigEndian32(const unsigned char* bytes) {
   return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | uint32_t{bytes[3]};

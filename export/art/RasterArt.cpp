@@ -2,8 +2,8 @@
 
 #include "export/art/ImageDrawing.h"
 #include "export/art/PngFile.h"
-#include "export/page/Resources.h"
 #include "export/page/PageStream.h"
+#include "export/page/Resources.h"
 #include "export/page/TextUtilities.h"
 #include "host/FilePath.h"
 #include "host/suites/DocumentSuites.h"
@@ -24,7 +24,8 @@ std::string baseName(const std::string& sourcePath) {
 void drawRasterArt(Canvas& canvas, AIArtHandle art, int depth) {
   ai::UnicodeString source;
   sAIRaster->GetRasterFilePath(art, source);
-  if (debugMode) pageStream << "\n" << indent(depth) << "// Raster file path from art = " << commentSafe(source.as_Platform());
+  if (debugMode)
+    pageStream << "\n" << indent(depth) << "// Raster file path from art = " << commentSafe(source.as_Platform());
   AIRealRect artBounds;
   sAIArt->GetArtBounds(art, &artBounds);
   if (!hasArea(artBounds)) return;

@@ -2,8 +2,8 @@
 
 #include "export/art/ImageDrawing.h"
 #include "export/art/PngFile.h"
-#include "export/page/Resources.h"
 #include "export/page/PageStream.h"
+#include "export/page/Resources.h"
 #include "host/suites/DocumentSuites.h"
 
 namespace CanvasExport {

@@ -1,7 +1,7 @@
 #include "export/art/ArtWalker.h"
 #include "export/art/CanvasSpace.h"
-#include "export/page/Resources.h"
 #include "export/page/PageStream.h"
+#include "export/page/Resources.h"
 #include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/DefinitionSuites.h"

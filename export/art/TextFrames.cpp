@@ -9,7 +9,9 @@
 namespace CanvasExport {
 namespace {
 
-AIRealMatrix widened(const ASRealMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+AIRealMatrix widened(const ASRealMatrix& m) {
+  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
 
 // The run's text, read into a buffer sized from its character count.
 std::string runText(const ATE::IGlyphRun& run, ASInt32 count) {

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "export/art/Colours.h"
-#include "export/page/Resources.h"
 #include "export/page/PageStream.h"
+#include "export/page/Resources.h"
 #include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/ColorSuites.h"
@@ -20,8 +20,12 @@ constexpr double degrees = 180 / std::numbers::pi;
 AIRealMatrix inverted(const AIRealMatrix& m) {
   const double determinant = m.a * m.d - m.b * m.c;
   if (determinant == 0) return {};
-  return {m.d / determinant,  -m.b / determinant, -m.c / determinant, m.a / determinant,
-          (m.c * m.ty - m.d * m.tx) / determinant, (m.b * m.tx - m.a * m.ty) / determinant};
+  return {m.d / determinant,
+          -m.b / determinant,
+          -m.c / determinant,
+          m.a / determinant,
+          (m.c * m.ty - m.d * m.tx) / determinant,
+          (m.b * m.tx - m.a * m.ty) / determinant};
 }
 
 AIRealPoint mapped(const AIRealMatrix& m, const AIRealPoint& p) {
@@ -90,7 +94,9 @@ void writeGlyphSpacePattern(Canvas& canvas, const AIPatternStyle& style, int dep
 
 }  // namespace
 
-bool isPaintServer(const AIColor& colour) { return colour.kind == kGradient || colour.kind == kPattern; }
+bool isPaintServer(const AIColor& colour) {
+  return colour.kind == kGradient || colour.kind == kPattern;
+}
 
 void writeGlyphSpaceFill(Canvas& canvas, const TextRunStyle& style, int depth) {
   if (style.fillColor.kind == kPattern) {

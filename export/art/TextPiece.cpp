@@ -9,7 +9,9 @@
 namespace CanvasExport {
 namespace {
 
-bool isTransformed(const AIRealMatrix& m) { return m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1; }
+bool isTransformed(const AIRealMatrix& m) {
+  return m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1;
+}
 
 // Written only when size, family or style differ from the font in force.
 void writeFont(Canvas& canvas, const TextRunStyle& style, int depth) {

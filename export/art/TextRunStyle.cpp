@@ -9,7 +9,9 @@
 namespace CanvasExport {
 namespace {
 
-AIRealMatrix widened(const ASRealMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+AIRealMatrix widened(const ASRealMatrix& m) {
+  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
 
 // The buffer starts zeroed, so a failing call leaves the name empty; statuses are not tested.
 std::string fontText(AIErr (*getter)(AIFontKey, char*, int16_t), AIFontKey font) {
@@ -78,10 +80,9 @@ bool operator==(const TextRunStyle& a, const TextRunStyle& b) {
   const bool isSameStroke = !a.hasStroke || (a.stroke.width == b.stroke.width && a.stroke.cap == b.stroke.cap &&
                                              a.stroke.join == b.stroke.join);
   return a.fontSize == b.fontSize && a.verticalScale == b.verticalScale && a.horizontalScale == b.horizontalScale &&
-         a.matrix.a == b.matrix.a && a.matrix.b == b.matrix.b && a.matrix.c == b.matrix.c &&
-         a.matrix.d == b.matrix.d && a.fontName == b.fontName && a.fontStyleName == b.fontStyleName &&
-         a.hasFill == b.hasFill && a.fillStyle == b.fillStyle && a.hasStroke == b.hasStroke &&
-         a.strokeStyle == b.strokeStyle && isSameStroke;
+         a.matrix.a == b.matrix.a && a.matrix.b == b.matrix.b && a.matrix.c == b.matrix.c && a.matrix.d == b.matrix.d &&
+         a.fontName == b.fontName && a.fontStyleName == b.fontStyleName && a.hasFill == b.hasFill &&
+         a.fillStyle == b.fillStyle && a.hasStroke == b.hasStroke && a.strokeStyle == b.strokeStyle && isSameStroke;
 }
 
 TextRunStyle readRunStyle(Canvas& canvas, const ATE::IGlyphRun& run, const AIRealMatrix& frameMatrix, int depth) {

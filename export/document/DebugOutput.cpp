@@ -1,7 +1,6 @@
 // Debug-mode sections that describe the document as a whole: the art tree and the closing report.
-#include "export/document/Document.h"
-
 #include "export/art/ArtKindNames.h"
+#include "export/document/Document.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 #include "host/Error.h"
@@ -17,8 +16,8 @@ void listArt(AIArtHandle art, int depth) {
     ai::UnicodeString name;
     AIBoolean isDefault = false;
     check(sAIArt->GetArtName(art, name, &isDefault));
-    pageStream << "\n//" << indent(depth) << artKindName(type) << " (" << type << ")" << ": "
-               << commentSafe(name.as_Platform());
+    pageStream << "\n//" << indent(depth) << artKindName(type) << " (" << type << ")"
+               << ": " << commentSafe(name.as_Platform());
     AIArtHandle child = nullptr;
     check(sAIArt->GetArtFirstChild(art, &child));
     if (child != nullptr) listArt(child, depth + 1);

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "export/document/LayerNames.h"
 #include "export/functions/FunctionCollection.h"
+#include "export/functions/Layer.h"
 #include "export/page/Canvas.h"
 #include "export/page/ProductInfo.h"
 #include "export/page/Resources.h"
-#include "export/functions/Layer.h"
-#include "export/document/LayerNames.h"
 
 namespace CanvasExport {
 

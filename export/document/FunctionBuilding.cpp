@@ -45,7 +45,8 @@ void buildFunctions(Document& document, LayerExplanations* explanations) {
       function.canvas = document.mainCanvas;
       document.isAnimated = true;
       unionBounds(layer->layerBounds, function.bounds);
-      for (const LayerOption& option : options) applyOption(function, option, explanation);
+      for (const LayerOption& option : options)
+        applyOption(function, option, explanation);
       if (explanation != nullptr) explanation->function = &function;
     } else {
       DrawFunction& function = document.functions.addDrawFunction(name.functionName);

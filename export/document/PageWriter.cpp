@@ -1,10 +1,10 @@
 // The page itself: its fixed skeleton, the main script and the pieces other writers fill in.
 #include <fstream>
 
-#include "export/functions/DebugScript.h"
-#include "export/functions/SupportScript.h"
 #include "export/art/ArtWalker.h"
 #include "export/document/Document.h"
+#include "export/functions/DebugScript.h"
+#include "export/functions/SupportScript.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 #include "host/Error.h"
@@ -34,8 +34,10 @@ DefinitionArt definitionArt(const PatternEntry& entry) {
   check(sAIArt->GetArtBounds(definition.art, &definition.bounds));
   const AIRealRect& b = definition.bounds;
   if (debugMode) {
-    pageStream << "\n\n" << indent(0) << "// Symbol art bounds = " << "left:" << fixed(b.left, 1)
-               << ", top:" << fixed(b.top, 1) << ", right:" << fixed(b.right, 1) << ", bottom:" << fixed(b.bottom, 1);
+    pageStream << "\n\n"
+               << indent(0) << "// Symbol art bounds = "
+               << "left:" << fixed(b.left, 1) << ", top:" << fixed(b.top, 1) << ", right:" << fixed(b.right, 1)
+               << ", bottom:" << fixed(b.bottom, 1);
   }
   return definition;
 }
@@ -52,9 +54,11 @@ void drawDefinition(Canvas& canvas, AIArtHandle art) {
 void Document::writePage() {
   pageStream << "<!DOCTYPE html>";
   pageStream << "\n\n<!-- Created with Lumetra Export Plug-In Version " << versionText << platformSuffix;
-  pageStream << "\n<!-- By " << makerName << " (" << makerAddress << ")" << "    " << std::string(std::char_traits<char>::length(versionText), ' ')
-             << "      -->\n";
-  pageStream << "\n<html lang=\"en\">" << "\n <head>" << "\n  <meta charset=\"UTF-8\" />";
+  pageStream << "\n<!-- By " << makerName << " (" << makerAddress << ")"
+             << "    " << std::string(std::char_traits<char>::length(versionText), ' ') << "      -->\n";
+  pageStream << "\n<html lang=\"en\">"
+             << "\n <head>"
+             << "\n  <meta charset=\"UTF-8\" />";
   pageStream << "\n  <title>" << htmlEscape(title) << "</title>";
   if (debugMode) {
     pageStream << "\n\n<!--";
@@ -71,15 +75,23 @@ void Document::writePage() {
   writeScript();
   pageStream << "\n  </script>";
   if (debugMode) {
-    pageStream << "\n  <style type=\"text/css\">" << "\n    body {" << "\n      font-family: Verdana, Geneva, sans-serif;"
-               << "\n      font-size: 12px;" << "\n    }" << "\n    canvas {" << "\n      border: 1px solid grey;"
-               << "\n    }" << "\n  </style>";
+    pageStream << "\n  <style type=\"text/css\">"
+               << "\n    body {"
+               << "\n      font-family: Verdana, Geneva, sans-serif;"
+               << "\n      font-size: 12px;"
+               << "\n    }"
+               << "\n    canvas {"
+               << "\n      border: 1px solid grey;"
+               << "\n    }"
+               << "\n  </style>";
   }
-  pageStream << "\n </head>" << "\n <body onload=\"init()\">";
+  pageStream << "\n </head>"
+             << "\n <body onload=\"init()\">";
   canvases.writeElements();
   resources->images.writeImageElements();
   if (debugMode) writeDebugReport(*this);
-  pageStream << "\n </body>" << "\n</html>";
+  pageStream << "\n </body>"
+             << "\n</html>";
 }
 
 void Document::writeScript() {
@@ -87,38 +99,51 @@ void Document::writeScript() {
   const std::string& ctx = mainCanvas->contextName;
   computeDocumentBounds(*this);
   if (isAnimated) {
-    pageStream << "\n\n    // Main canvas and context references" << "\n    var " << id << ";" << "\n    var " << ctx << ";";
+    pageStream << "\n\n    // Main canvas and context references"
+               << "\n    var " << id << ";"
+               << "\n    var " << ctx << ";";
   }
   writeScriptVariables();
   pageStream << "\n\n    function init() {";
   if (isAnimated) {
-    pageStream << "\n\n      // Set main canvas and context references" << "\n      " << id << " = document.getElementById(\""
-               << id << "\");" << "\n      " << ctx << " = " << id << ".getContext(\"2d\");";
+    pageStream << "\n\n      // Set main canvas and context references"
+               << "\n      " << id << " = document.getElementById(\"" << id << "\");"
+               << "\n      " << ctx << " = " << id << ".getContext(\"2d\");";
   }
   if (resources->patterns.hasPatterns()) pageStream << "\n\n      drawPatterns();";
   if (isAnimated) {
     if (debugMode) {
-      pageStream << "\n\n      // Capture mouse events for debug clock" << "\n      " << id
-                 << ".addEventListener(\"click\", setDebugClock, false);" << "\n      " << id
-                 << ".addEventListener(\"mousemove\", getMouseLocation, false);";
+      pageStream << "\n\n      // Capture mouse events for debug clock"
+                 << "\n      " << id << ".addEventListener(\"click\", setDebugClock, false);"
+                 << "\n      " << id << ".addEventListener(\"mousemove\", getMouseLocation, false);";
     }
     functions.writeInitSection();
     functions.writeStartSection();
-    pageStream << "\n\n      // Set animation timer" << "\n      setInterval(drawFrame, (1000 / fps));" << "\n    }";
+    pageStream << "\n\n      // Set animation timer"
+               << "\n      setInterval(drawFrame, (1000 / fps));"
+               << "\n    }";
     pageStream << "\n\n    function updateAnimations() {";
     functions.writeUpdateSection();
     pageStream << "\n    }";
-    pageStream << "\n\n    function drawFrame() {" << "\n\n      // Update animations" << "\n      updateAnimations();"
-               << "\n\n      // Clear canvas" << "\n      " << ctx << ".clearRect(0, 0, " << id << ".width, " << id
-               << ".height);";
+    pageStream << "\n\n    function drawFrame() {"
+               << "\n\n      // Update animations"
+               << "\n      updateAnimations();"
+               << "\n\n      // Clear canvas"
+               << "\n      " << ctx << ".clearRect(0, 0, " << id << ".width, " << id << ".height);";
     functions.writeFrameCalls(documentBounds);
     if (debugMode && functions.hasAnimationFunctions) {
-      pageStream << "\n\n      plotLinearPoints(" << ctx << ");" << "\n      plotAnchorPoints(" << ctx << ");";
+      pageStream << "\n\n      plotLinearPoints(" << ctx << ");"
+                 << "\n      plotAnchorPoints(" << ctx << ");";
     }
     if (debugMode) {
-      pageStream << "\n\n      // Count actual fps" << "\n      ++frameCount;" << "\n      var now = new Date().getTime();"
-                 << "\n      if (now > frameTime) {" << "\n\n        frameTime = now + 1000;"
-                 << "\n        frameReport = frameCount;" << "\n        frameCount = 0;" << "\n      }"
+      pageStream << "\n\n      // Count actual fps"
+                 << "\n      ++frameCount;"
+                 << "\n      var now = new Date().getTime();"
+                 << "\n      if (now > frameTime) {"
+                 << "\n\n        frameTime = now + 1000;"
+                 << "\n        frameReport = frameCount;"
+                 << "\n        frameCount = 0;"
+                 << "\n      }"
                  << "\n\n      // Report debug information";
       for (const char* statement :
            {".save();", ".fillStyle = \"rgb(0, 0, 255)\";", ".fillText(frameReport + \" fps\", 5, 10);",
@@ -128,8 +153,8 @@ void Document::writeScript() {
       }
     }
   } else {
-    pageStream << "\n\n      var " << id << " = document.getElementById(\"" << id << "\");" << "\n      var " << ctx
-               << " = " << id << ".getContext(\"2d\");";
+    pageStream << "\n\n      var " << id << " = document.getElementById(\"" << id << "\");"
+               << "\n      var " << ctx << " = " << id << ".getContext(\"2d\");";
     functions.writeFrameCalls(documentBounds);
   }
   pageStream << "\n    }";
@@ -140,9 +165,12 @@ void Document::writeScript() {
 
 void Document::writeScriptVariables() {
   if (isAnimated) {
-    pageStream << "\n\n    // Frames per second" << "\n    var fps = 60.0;";
+    pageStream << "\n\n    // Frames per second"
+               << "\n    var fps = 60.0;";
     if (debugMode) {
-      pageStream << "\n    var frameTime = 0;" << "\n    var frameCount = 0;" << "\n    var frameReport = 0;"
+      pageStream << "\n    var frameTime = 0;"
+                 << "\n    var frameCount = 0;"
+                 << "\n    var frameReport = 0;"
                  << "\n    var debug = new debugClock();";
     }
   }
@@ -158,8 +186,12 @@ void Document::writeDrawPatterns() {
   pageStream << "\n\n    function drawPatterns() {";
   // Pattern art draws with the same variables a draw function declares; declaring them here keeps
   // an opacity, gradient or nested pattern inside a pattern from reading an undeclared name.
-  pageStream << "\n" << indent(1) << "var alpha = 1.0;" << "\n" << indent(1) << "var gradient;" << "\n" << indent(1)
-             << "var pattern;";
+  pageStream << "\n"
+             << indent(1) << "var alpha = 1.0;"
+             << "\n"
+             << indent(1) << "var gradient;"
+             << "\n"
+             << indent(1) << "var pattern;";
   for (const auto& entry : resources->patterns.entries()) {
     if (entry->isSymbol) continue;
     if (debugMode) {

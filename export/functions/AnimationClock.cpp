@@ -130,7 +130,8 @@ void AnimationClock::writeUpdate(const std::string& owner) const {
 
 void AnimationClock::writeTriggers(const std::string& owner) const {
   if (!runs()) return;
-  for (const Trigger& trigger : triggers) trigger.writeSubscription(owner, name);
+  for (const Trigger& trigger : triggers)
+    trigger.writeSubscription(owner, name);
 }
 
 bool AnimationClock::hasTriggers() const {

@@ -16,18 +16,28 @@ void AnimationFunction::parseOption(const std::string& key, const std::string& v
   pathClock.parseOption(key, value);
 }
 
-void AnimationFunction::writeClockInit() { pathClock.writeInit("this"); }
+void AnimationFunction::writeClockInit() {
+  pathClock.writeInit("this");
+}
 
-void AnimationFunction::writeTriggerHookup() { pathClock.writeTriggers(ownerExpression()); }
+void AnimationFunction::writeTriggerHookup() {
+  pathClock.writeTriggers(ownerExpression());
+}
 
-void AnimationFunction::writeClockStart() { pathClock.writeStart(ownerExpression()); }
+void AnimationFunction::writeClockStart() {
+  pathClock.writeStart(ownerExpression());
+}
 
 // The support script's path update advances the path clock itself.
 void AnimationFunction::writeClockUpdate() {}
 
-bool AnimationFunction::hasTriggers() const { return pathClock.hasTriggers(); }
+bool AnimationFunction::hasTriggers() const {
+  return pathClock.hasTriggers();
+}
 
-std::string AnimationFunction::ownerExpression() const { return "animations[" + std::to_string(index) + "]"; }
+std::string AnimationFunction::ownerExpression() const {
+  return "animations[" + std::to_string(index) + "]";
+}
 
 void AnimationFunction::writeConstructor(const AIRealRect& documentBounds) {
   pageStream << "\n\n    function " << name << "() {"
@@ -41,7 +51,8 @@ void AnimationFunction::writeConstructor(const AIRealRect& documentBounds) {
   collectPaths(art, 1);
   // Without a usable segment the page still needs one entry to stand on: a point at the canvas
   // origin, which leaves a drawing bound to this path where it is.
-  if (segments.empty()) pageStream << "\n" << indent(1) << "              [ [0.0, 0.0], [0.0, 0.0], [0.0, 0.0], [0.0, 0.0] ]";
+  if (segments.empty())
+    pageStream << "\n" << indent(1) << "              [ [0.0, 0.0], [0.0, 0.0], [0.0, 0.0], [0.0, 0.0] ]";
   pageStream << "\n                    ];";
   writeLinearIndex(1);
   pageStream << "\n\n      this.lastValue = -1.0;"

@@ -93,8 +93,12 @@ constexpr const char* clockFunctions = R"js(
 
 }  // namespace
 
-void writeDebugPlotFunctions() { pageStream << plotFunctions; }
+void writeDebugPlotFunctions() {
+  pageStream << plotFunctions;
+}
 
-void writeDebugClockFunctions() { pageStream << clockFunctions; }
+void writeDebugClockFunctions() {
+  pageStream << clockFunctions;
+}
 
 }  // namespace CanvasExport

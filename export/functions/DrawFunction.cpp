@@ -1,10 +1,10 @@
 #include "export/functions/DrawFunction.h"
 
-#include "export/functions/AnimationFunction.h"
 #include "export/art/ArtWalker.h"
 #include "export/art/RasterizedArt.h"
-#include "export/page/Canvas.h"
+#include "export/functions/AnimationFunction.h"
 #include "export/functions/Layer.h"
+#include "export/page/Canvas.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 #include "host/Error.h"
@@ -31,15 +31,18 @@ void DrawFunction::writeClockInit() {
 }
 
 void DrawFunction::writeTriggerHookup() {
-  for (const AnimationClock* clock : {&rotateClock, &scaleClock, &alphaClock}) clock->writeTriggers(name);
+  for (const AnimationClock* clock : {&rotateClock, &scaleClock, &alphaClock})
+    clock->writeTriggers(name);
 }
 
 void DrawFunction::writeClockStart() {
-  for (const AnimationClock* clock : {&rotateClock, &scaleClock, &alphaClock}) clock->writeStart(name);
+  for (const AnimationClock* clock : {&rotateClock, &scaleClock, &alphaClock})
+    clock->writeStart(name);
 }
 
 void DrawFunction::writeClockUpdate() {
-  for (const AnimationClock* clock : {&rotateClock, &scaleClock, &alphaClock}) clock->writeUpdate(name);
+  for (const AnimationClock* clock : {&rotateClock, &scaleClock, &alphaClock})
+    clock->writeUpdate(name);
 }
 
 bool DrawFunction::hasTriggers() const {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "export/functions/DrawFunction.h"
-#include "export/functions/OptionNumbers.h"
 #include "export/functions/Layer.h"
+#include "export/functions/OptionNumbers.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 
@@ -42,10 +42,18 @@ struct ClockPrefix {
 };
 
 const std::array<ClockPrefix, 3> clockPrefixes{{
-    {"rotate-", "r-", "\n//     Found rotation parameters", &DrawFunction::rotateClock, {"clockwise", "cw"},
+    {"rotate-",
+     "r-",
+     "\n//     Found rotation parameters",
+     &DrawFunction::rotateClock,
+     {"clockwise", "cw"},
      {"counterclockwise", "ccw"}},
     {"scale-", "s-", "\n//     Found scale parameters", &DrawFunction::scaleClock, {"grow", "g"}, {"shrink", "s"}},
-    {"alpha-", "a-", "\n//     Found alpha parameters", &DrawFunction::alphaClock, {"fade-in", "f-i"},
+    {"alpha-",
+     "a-",
+     "\n//     Found alpha parameters",
+     &DrawFunction::alphaClock,
+     {"fade-in", "f-i"},
      {"fade-out", "f-o"}},
 }};
 
@@ -104,7 +112,8 @@ void DrawFunction::parseOriginOption(const std::string& value) {
   hasOrigin = true;
   translateH = readNumber(pieces[0]);
   translateV = readNumber(pieces[1]);
-  if (debugMode) pageStream << "\n//     translateH = " << fixed(translateH, 1) << ", translateV = " << fixed(translateV, 1);
+  if (debugMode)
+    pageStream << "\n//     translateH = " << fixed(translateH, 1) << ", translateV = " << fixed(translateV, 1);
 }
 
 void DrawFunction::parseFollowOrientationOption(const std::string& value) {
@@ -130,8 +139,10 @@ void DrawFunction::parseRasterizeOption(const std::string& value) {
 
 void DrawFunction::parseCropOption(const std::string& value) {
   bool isCropped = false;
-  if (isWord(value, "yes", "y")) isCropped = true;
-  else if (!isWord(value, "no", "n")) return;
+  if (isWord(value, "yes", "y"))
+    isCropped = true;
+  else if (!isWord(value, "no", "n"))
+    return;
   crop = isCropped;
   if (!layers.empty()) layers.front()->crop = isCropped;
 }

@@ -63,7 +63,8 @@ void FunctionCollection::linkAnimations() {
 void FunctionCollection::resolveTriggers() {
   for (const auto& function : functions) {
     auto resolveAll = [this](AnimationClock& clock) {
-      for (Trigger& trigger : clock.triggers) resolveTrigger(trigger);
+      for (Trigger& trigger : clock.triggers)
+        resolveTrigger(trigger);
     };
     if (auto* draw = dynamic_cast<DrawFunction*>(function.get())) {
       resolveAll(draw->rotateClock);

@@ -26,13 +26,15 @@ void FunctionCollection::writeInitSection() {
   }
   if (hasTriggers()) {
     pageStream << "\n\n      // Configure animation triggers";
-    for (const auto& function : functions) function->writeTriggerHookup();
+    for (const auto& function : functions)
+      function->writeTriggerHookup();
   }
 }
 
 void FunctionCollection::writeStartSection() {
   pageStream << "\n\n      // Start animation clocks";
-  for (const auto& function : functions) function->writeClockStart();
+  for (const auto& function : functions)
+    function->writeClockStart();
 }
 
 void FunctionCollection::writeUpdateSection() {
@@ -60,7 +62,8 @@ void FunctionCollection::writeDrawFunctionBodies(const AIRealRect& documentBound
 void FunctionCollection::writeFunctionList() const {
   size_t animationCount = 0;
   size_t drawCount = 0;
-  for (const auto& function : functions) (function->kind == FunctionKind::animation ? animationCount : drawCount)++;
+  for (const auto& function : functions)
+    (function->kind == FunctionKind::animation ? animationCount : drawCount)++;
   pageStream << "\n<p>Animation functions: " << animationCount << "</p>";
   if (animationCount > 0) {
     pageStream << "\n<ul>";

@@ -47,7 +47,8 @@ void AnimationFunction::writeLinearIndex(int depth) {
   for (uint64_t j = 0; static_cast<float>(j) < count + 1.0; ++j) {
     const double fraction = count == 0 ? 0.0 : static_cast<double>(j) / count;
     const double distance = fraction * total;
-    while (k < segments.size() && segments[k].length < distance - before) before += segments[k++].length;
+    while (k < segments.size() && segments[k].length < distance - before)
+      before += segments[k++].length;
     size_t segmentIndex = k;
     AIReal u = 1.0;
     if (segments.empty()) {

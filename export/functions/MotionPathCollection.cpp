@@ -60,7 +60,8 @@ void AnimationFunction::writePathSet(AIArtHandle path, int depth) {
   int32_t attributes = 0;
   check(sAIArt->GetArtUserAttr(path, kArtPartOfCompound, &attributes));
   if ((attributes & kArtPartOfCompound) == 0) return;
-  for (AIArtHandle member = nextSibling(path); member != nullptr; member = nextSibling(member)) writePath(member, depth);
+  for (AIArtHandle member = nextSibling(path); member != nullptr; member = nextSibling(member))
+    writePath(member, depth);
 }
 
 // An open path of n anchors gives n - 1 segments, a closed one n; a path without anchors none.

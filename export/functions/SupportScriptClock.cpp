@@ -235,6 +235,8 @@ function customEvent() {
 
 }  // namespace
 
-void writeSupportScriptClock(std::ostream& out) { out << text; }
+void writeSupportScriptClock(std::ostream& out) {
+  out << text;
+}
 
 }  // namespace CanvasExport

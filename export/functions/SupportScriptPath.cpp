@@ -144,6 +144,8 @@ function slope(x1, y1, x2, y2) {
 
 }  // namespace
 
-void writeSupportScriptPath(std::ostream& out) { out << text; }
+void writeSupportScriptPath(std::ostream& out) {
+  out << text;
+}
 
 }  // namespace CanvasExport

@@ -186,6 +186,8 @@ function clockTick(t) {
 
 }  // namespace
 
-void writeSupportScriptTimingFunctions(std::ostream& out) { out << text; }
+void writeSupportScriptTimingFunctions(std::ostream& out) {
+  out << text;
+}
 
 }  // namespace CanvasExport

@@ -39,7 +39,8 @@ bool Canvas::pushBreadcrumb(const std::string& name, int depth) {
     // One comment per object of the page: written in one piece.
     Statement comment;
     comment << "\n\n" << indent(depth) << "// ";
-    for (size_t i = 0; i < breadcrumb.size(); ++i) comment << (i == 0 ? "" : "/") << breadcrumb[i];
+    for (size_t i = 0; i < breadcrumb.size(); ++i)
+      comment << (i == 0 ? "" : "/") << breadcrumb[i];
   }
   return true;
 }
@@ -48,7 +49,9 @@ void Canvas::popBreadcrumb() {
   if (!breadcrumb.empty()) breadcrumb.pop_back();
 }
 
-void Canvas::transformPoint(AIRealPoint& point) const { transformPointWith(point, currentState().internalTransform); }
+void Canvas::transformPoint(AIRealPoint& point) const {
+  transformPointWith(point, currentState().internalTransform);
+}
 
 void Canvas::transformPointWith(AIRealPoint& point, const AIRealMatrix& matrix) const {
   if (currentState().isProcessingSymbol) {
@@ -89,7 +92,8 @@ Canvas& CanvasCollection::add(const std::string& id, const std::string& contextN
 }
 
 void CanvasCollection::writeElements() const {
-  for (const auto& canvas : canvases_) canvas->writeElement();
+  for (const auto& canvas : canvases_)
+    canvas->writeElement();
 }
 
 }  // namespace CanvasExport

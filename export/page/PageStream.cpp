@@ -1,13 +1,12 @@
 #include "export/page/PageStream.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace CanvasExport {
 namespace {
@@ -122,14 +121,17 @@ char* writeDigitsBackwards(char* end, uint32_t value, int count) {
   return end;
 }
 
-constexpr uint32_t powerOfTen(int exponent) { return exponent == 0 ? 1 : 10 * powerOfTen(exponent - 1); }
+constexpr uint32_t powerOfTen(int exponent) {
+  return exponent == 0 ? 1 : 10 * powerOfTen(exponent - 1);
+}
 
 // Digits before the point of a page number.
 int digitCount(uint32_t value) {
   // Page coordinates mostly have three or four digits before the point.
   if (value < 10000) return value < 100 ? (value < 10 ? 1 : 2) : (value < 1000 ? 3 : 4);
   int count = 5;
-  for (uint32_t limit = 100000; count < 10 && value >= limit; limit *= 10) ++count;
+  for (uint32_t limit = 100000; count < 10 && value >= limit; limit *= 10)
+    ++count;
   return count;
 }
 
@@ -232,10 +234,16 @@ Statement::~Statement() {
   if (decimals_ >= 0) pageStream.precision(decimals_);
 }
 
-void Statement::grow(size_t size) { text_.resize(std::max(size, 2 * text_.size())); }
+void Statement::grow(size_t size) {
+  text_.resize(std::max(size, 2 * text_.size()));
+}
 
-PageCapture::PageCapture() : previous_(pageStream.rdbuf(&buffer_)) { pageStream.clear(); }
+PageCapture::PageCapture() : previous_(pageStream.rdbuf(&buffer_)) {
+  pageStream.clear();
+}
 
-PageCapture::~PageCapture() { pageStream.rdbuf(previous_); }
+PageCapture::~PageCapture() {
+  pageStream.rdbuf(previous_);
+}
 
 }  // namespace CanvasExport

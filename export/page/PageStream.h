@@ -19,7 +19,9 @@ struct Fixed {
   double value;
   int decimals;
 };
-inline Fixed fixed(double value, int decimals) { return {value, decimals}; }
+inline Fixed fixed(double value, int decimals) {
+  return {value, decimals};
+}
 std::ostream& operator<<(std::ostream& out, Fixed number);
 
 // Fixed notation into a character buffer (at least 400 bytes from out); returns the end.

@@ -7,10 +7,18 @@
 
 namespace CanvasExport {
 namespace {
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool isAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 }  // namespace
 
 std::string indent(int depth) {
@@ -19,7 +27,8 @@ std::string indent(int depth) {
 }
 
 void cleanOptionText(std::string& text) {
-  std::erase_if(text, [](char c) { return !(isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == '.' || c == ','); });
+  std::erase_if(text,
+                [](char c) { return !(isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == '.' || c == ','); });
 }
 
 void cleanName(std::string& text, bool camelCase) {
@@ -48,7 +57,8 @@ void cleanName(std::string& text, bool camelCase) {
 }
 
 void toLowerAscii(std::string& text) {
-  for (char& c : text) c = lower(c);
+  for (char& c : text)
+    c = lower(c);
 }
 
 std::vector<std::string> split(const std::string& text, std::string_view delimiters) {
@@ -69,7 +79,9 @@ void stripCallSuffix(std::string& text) {
   if (open != std::string::npos) text.erase(open);
 }
 
-bool fileExists(const std::string& path) { return ai::FilePath(ai::UnicodeString(path)).Exists(); }
+bool fileExists(const std::string& path) {
+  return ai::FilePath(ai::UnicodeString(path)).Exists();
+}
 
 std::string uniqueFileName(const std::string& folder, const std::string& prefix, const std::string& suffix) {
   for (long number = 1;; ++number) {

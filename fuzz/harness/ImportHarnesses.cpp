@@ -36,6 +36,8 @@ std::optional<model::Document> importJsonInput(std::string_view input, const std
   }
 }
 
-void fuzzJsonImport(std::string_view input) { (void)importJsonInput(input, "/nonexistent-lumetra-fuzz/input.json"); }
+void fuzzJsonImport(std::string_view input) {
+  (void)importJsonInput(input, "/nonexistent-lumetra-fuzz/input.json");
+}
 
 }  // namespace lumetra::fuzz

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/functions/AnimationClock.h"
 #include "export/document/LayerNames.h"
+#include "export/functions/AnimationClock.h"
 #include "export/page/PageStream.h"
 #include "fuzz/harness/Harnesses.h"
 #include "fuzz/harness/PageChecks.h"
@@ -36,7 +36,9 @@ void requireCommentLines(const std::string& written) {
 }
 
 // The debug flag comes from the input's length, so every input names its own mode.
-bool debugFor(std::string_view input) { return input.size() % 2 == 1; }
+bool debugFor(std::string_view input) {
+  return input.size() % 2 == 1;
+}
 
 struct DebugModeScope {
   explicit DebugModeScope(bool debug) { CanvasExport::debugMode = debug; }

@@ -7,7 +7,9 @@
 namespace lumetra::fuzz {
 namespace {
 
-bool isFinite(model::Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool isFinite(model::Point p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 bool isFinite(const model::Matrix& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
@@ -27,15 +29,18 @@ void requireSaneArt(const model::Art& art, const model::Document& document) {
   require(isFinite(art.bounds), "bounds not finite");
   require(isFinite(art.symbolTransform) && isFinite(art.image->matrix), "matrix not finite");
   require(art.symbol >= -1 && art.symbol < static_cast<int>(document.definitions.size()), "symbol index out of range");
-  for (const auto& child : art.children) requireSaneArt(*child, document);
+  for (const auto& child : art.children)
+    requireSaneArt(*child, document);
   if (art.opacityMask) requireSaneArt(*art.opacityMask, document);
 }
 
 }  // namespace
 
 void requireSaneDocument(const model::Document& document) {
-  for (const model::Layer& layer : document.layers) requireSaneArt(*layer.group, document);
-  for (const model::Definition& definition : document.definitions) requireSaneArt(*definition.art, document);
+  for (const model::Layer& layer : document.layers)
+    requireSaneArt(*layer.group, document);
+  for (const model::Definition& definition : document.definitions)
+    requireSaneArt(*definition.art, document);
 }
 
 }  // namespace lumetra::fuzz

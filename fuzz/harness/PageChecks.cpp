@@ -31,10 +31,10 @@ bool isScriptIdentifier(std::string_view text) {
 namespace lumetra::fuzz {
 namespace {
 
-constexpr std::array pageElements{"html", "head", "meta", "title", "script", "style", "body",
-                                  "canvas", "img", "p", "ul", "li", "a"};
-constexpr std::array pageAttributes{"lang", "charset", "src", "type", "onload", "id", "width", "height",
-                                    "alt", "href", "target", "style", "class"};
+constexpr std::array pageElements{"html",   "head", "meta", "title", "script", "style", "body",
+                                  "canvas", "img",  "p",    "ul",    "li",     "a"};
+constexpr std::array pageAttributes{"lang",   "charset", "src",  "type",   "onload", "id",   "width",
+                                    "height", "alt",     "href", "target", "style",  "class"};
 
 template <size_t size>
 bool isOneOf(const std::string& name, const std::array<const char*, size>& names) {
@@ -47,7 +47,9 @@ std::string lowerCase(std::string_view text) {
   return lower;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 class PageReader {
  public:
@@ -62,8 +64,8 @@ class PageReader {
         skipPast("-->", open + 4);
       } else if (lower_.compare(open, 9, "<!doctype") == 0) {
         skipPast(">", open);
-      } else if (position_ < page_.size() && (std::isalpha(static_cast<unsigned char>(page_[position_])) ||
-                                              page_[position_] == '/')) {
+      } else if (position_ < page_.size() &&
+                 (std::isalpha(static_cast<unsigned char>(page_[position_])) || page_[position_] == '/')) {
         readTag();
       }
     }
@@ -162,6 +164,8 @@ class PageReader {
 
 }  // namespace
 
-std::string foreignMarkupIn(std::string_view page) { return PageReader(page).firstForeignMarkup(); }
+std::string foreignMarkupIn(std::string_view page) {
+  return PageReader(page).firstForeignMarkup();
+}
 
 }  // namespace lumetra::fuzz

@@ -7,8 +7,7 @@ namespace lumetra::fuzz {
 namespace {
 
 struct Folder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("lumetra-fuzz-" + std::to_string(getpid()));
+  std::filesystem::path path = std::filesystem::temp_directory_path() / ("lumetra-fuzz-" + std::to_string(getpid()));
   Folder() { std::filesystem::create_directories(path); }
   ~Folder() {
     std::error_code ignored;

@@ -2,19 +2,21 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/svg/document/Scanner.h"
+#include "app/svg/geometry/PathData.h"
+#include "app/svg/geometry/Transform.h"
+#include "app/svg/geometry/ViewBox.h"
 #include "app/svg/style/Color.h"
 #include "app/svg/style/Css.h"
 #include "app/svg/style/Length.h"
-#include "app/svg/geometry/PathData.h"
-#include "app/svg/document/Scanner.h"
-#include "app/svg/geometry/Transform.h"
-#include "app/svg/geometry/ViewBox.h"
 #include "fuzz/harness/Harnesses.h"
 
 namespace lumetra::fuzz {
 namespace {
 
-bool isUnitInterval(double value) { return value >= 0.0 && value <= 1.0; }
+bool isUnitInterval(double value) {
+  return value >= 0.0 && value <= 1.0;
+}
 
 bool isLowerCase(const std::string& text) {
   for (unsigned char c : text) {

@@ -14,8 +14,8 @@ constexpr int32_t kAIColorConversionSuiteVersion = 10;
 enum AIGradientType : int16_t { kLinearGradient = 0, kRadialGradient = 1 };
 
 struct AIGradientStop {
-  AIReal midPoint = 50;   // percent of the way to the next stop where the colours mix half and half
-  AIReal rampPoint = 0;   // position, percent 0 to 100
+  AIReal midPoint = 50;  // percent of the way to the next stop where the colours mix half and half
+  AIReal rampPoint = 0;  // position, percent 0 to 100
   AIColor color;
   AIReal opacity = 1;
 };

@@ -36,8 +36,8 @@ struct AIUserSuite {
 constexpr const char* kAboutMenuGroup = "About";
 
 struct AIMenuSuite {
-  AIErr (*AddMenuItem)(SPPluginRef plugin, const char* itemName, const char* groupName,
-                       const ai::UnicodeString& text, AIMenuItemHandle* item);
+  AIErr (*AddMenuItem)(SPPluginRef plugin, const char* itemName, const char* groupName, const ai::UnicodeString& text,
+                       AIMenuItemHandle* item);
   // kNotFoundErr when no group of that name exists.
   AIErr (*GetMenuGroup)(const char* groupName, AIMenuGroup* group);
   AIErr (*AddMenuGroupAsSubMenu)(const char* groupName, AIMenuItemHandle parentItem, AIMenuGroup* group);
@@ -51,8 +51,8 @@ struct PlatformAddFileFormatData {
 };
 
 struct AIFileFormatSuite {
-  AIErr (*AddFileFormat)(SPPluginRef plugin, const char* name, const PlatformAddFileFormatData* data,
-                         int32_t options, AIFileFormatHandle* fileFormat);
+  AIErr (*AddFileFormat)(SPPluginRef plugin, const char* name, const PlatformAddFileFormatData* data, int32_t options,
+                         AIFileFormatHandle* fileFormat);
 };
 
 extern const SPAccessSuite* sSPAccess;

@@ -10,14 +10,13 @@ struct AIRealBezier {
 };
 
 struct AIRealBezierSuite {
-  AIErr (*SetBezier)(AIRealBezier* bezier, const AIRealPoint* p0, const AIRealPoint* p1,
-                     const AIRealPoint* p2, const AIRealPoint* p3);
+  AIErr (*SetBezier)(AIRealBezier* bezier, const AIRealPoint* p0, const AIRealPoint* p1, const AIRealPoint* p2,
+                     const AIRealPoint* p3);
   // Arc length to within flatness artwork units.
   AIErr (*Length)(const AIRealBezier* bezier, AIReal flatness, AIReal* length);
   // The parameter (0 to 1) at which the arc length from p0 reaches length, to within flatness;
   // totalLength is the curve's whole length as Length gave it.
-  AIErr (*TAtLength)(const AIRealBezier* bezier, AIReal length, AIReal totalLength, AIReal flatness,
-                     AIReal* t);
+  AIErr (*TAtLength)(const AIRealBezier* bezier, AIReal length, AIReal totalLength, AIReal flatness, AIReal* t);
 };
 
 extern const AIRealBezierSuite* sAIRealBezier;

@@ -1,15 +1,18 @@
 #if defined(_WIN32)
-#include <windows.h>
-
 #include <shellapi.h>
+#include <windows.h>
 
 #include "plugin/platform/Platform.h"
 
 namespace platform {
 
-bool isShiftKeyDown() { return (GetKeyState(VK_LSHIFT) & 0x8000) != 0; }
+bool isShiftKeyDown() {
+  return (GetKeyState(VK_LSHIFT) & 0x8000) != 0;
+}
 
-void openPage(const std::string& path) { ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL); }
+void openPage(const std::string& path) {
+  ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
 
 }  // namespace platform
 #endif

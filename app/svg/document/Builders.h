@@ -2,10 +2,10 @@
 // The art of each kind of element. Each builder gets the element's own style and
 // the scope its content lives in (the element's user space, its pushed-down opacity).
 
-#include "app/svg/document/ImportContext.h"
-
 #include <memory>
 #include <optional>
+
+#include "app/svg/document/ImportContext.h"
 
 namespace lumetra::svg {
 
@@ -21,4 +21,4 @@ std::unique_ptr<model::Art> buildImage(ImportContext&, pugi::xml_node, const Com
 std::unique_ptr<model::Art> buildText(ImportContext&, pugi::xml_node, const ComputedStyle&, const Scope&);
 std::unique_ptr<model::Art> buildForeign(ImportContext&, pugi::xml_node, const ComputedStyle&, const Scope&);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

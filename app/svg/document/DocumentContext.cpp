@@ -9,72 +9,73 @@ namespace {
 
 template <typename Visit>
 void forEachElement(pugi::xml_node root, Visit visit) {
-    std::vector<pugi::xml_node> stack{root};
-    while (!stack.empty()) {
-        const pugi::xml_node node = stack.back();
-        stack.pop_back();
-        visit(node);
-        for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
-            if (child.type() == pugi::node_element) stack.push_back(child);
-    }
+  std::vector<pugi::xml_node> stack{root};
+  while (!stack.empty()) {
+    const pugi::xml_node node = stack.back();
+    stack.pop_back();
+    visit(node);
+    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
+      if (child.type() == pugi::node_element) stack.push_back(child);
+  }
 }
 
 StyleSheet documentStyleSheet(const XmlFile& xml, Diagnostics& diagnostics) {
-    StyleSheet sheet;
-    forEachElement(xml.root(), [&](pugi::xml_node node) {
-        if (localName(node) != "style") return;
-        const std::string_view type = node.attribute("type").value();
-        if (!type.empty() && type != "text/css") return;
-        std::string text;
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
-        const std::size_t skippedBefore = sheet.skipped.size();
-        parseStyleSheet(text, sheet);
-        for (std::size_t i = skippedBefore; i < sheet.skipped.size(); ++i)
-            diagnostics.warn(xml.locate(node), "CSS '" + sheet.skipped[i] + "' is not supported; its rule is ignored");
-    });
-    return sheet;
+  StyleSheet sheet;
+  forEachElement(xml.root(), [&](pugi::xml_node node) {
+    if (localName(node) != "style") return;
+    const std::string_view type = node.attribute("type").value();
+    if (!type.empty() && type != "text/css") return;
+    std::string text;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+      if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+    const std::size_t skippedBefore = sheet.skipped.size();
+    parseStyleSheet(text, sheet);
+    for (std::size_t i = skippedBefore; i < sheet.skipped.size(); ++i)
+      diagnostics.warn(xml.locate(node), "CSS '" + sheet.skipped[i] + "' is not supported; its rule is ignored");
+  });
+  return sheet;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<ImportContext> makeDocumentContext(const XmlFile& xml, Diagnostics& diagnostics,
                                                    model::Document& document) {
-    auto context = std::make_unique<ImportContext>(xml, diagnostics, StyleCascade(documentStyleSheet(xml, diagnostics)),
-                                                   document);
-    context->limits.maxConvertedElements = ImportLimits::elementBudget(xml.elementCount());
-    // Most elements of a large drawing carry an id: room for all of them at once.
-    context->ids.reserve(xml.elementCount());
-    forEachElement(xml.root(), [&](pugi::xml_node node) {
-        if (const char* id = node.attribute("id").value(); *id) context->ids.emplace(id, node);
-    });
-    if (std::string_view(xml.root().attribute("xmlns").value()) != "http://www.w3.org/2000/svg" &&
-        std::string_view(xml.root().attribute("xmlns:svg").value()) != "http://www.w3.org/2000/svg")
-        diagnostics.warn(xml.locate(xml.root()), "the document does not declare the SVG namespace; browsers will not show it");
-    return context;
+  auto context =
+      std::make_unique<ImportContext>(xml, diagnostics, StyleCascade(documentStyleSheet(xml, diagnostics)), document);
+  context->limits.maxConvertedElements = ImportLimits::elementBudget(xml.elementCount());
+  // Most elements of a large drawing carry an id: room for all of them at once.
+  context->ids.reserve(xml.elementCount());
+  forEachElement(xml.root(), [&](pugi::xml_node node) {
+    if (const char* id = node.attribute("id").value(); *id) context->ids.emplace(id, node);
+  });
+  if (std::string_view(xml.root().attribute("xmlns").value()) != "http://www.w3.org/2000/svg" &&
+      std::string_view(xml.root().attribute("xmlns:svg").value()) != "http://www.w3.org/2000/svg")
+    diagnostics.warn(xml.locate(xml.root()),
+                     "the document does not declare the SVG namespace; browsers will not show it");
+  return context;
 }
 
 void documentSize(pugi::xml_node root, const std::optional<ViewBox>& box, double fontSize, double& width,
                   double& height) {
-    auto side = [&](const char* name) {
-        const auto length = parseLength(root.attribute(name).value());
-        if (!length || length->unit == LengthUnit::Percent || length->value <= 0) return -1.0;
-        return resolveLength(*length, {fontSize, 0});
-    };
-    width = side("width");
-    height = side("height");
-    if (box) {
-        if (width < 0 && height < 0) {
-            width = box->width;
-            height = box->height;
-        } else if (width < 0) {
-            width = height * box->width / box->height;
-        } else if (height < 0) {
-            height = width * box->height / box->width;
-        }
+  auto side = [&](const char* name) {
+    const auto length = parseLength(root.attribute(name).value());
+    if (!length || length->unit == LengthUnit::Percent || length->value <= 0) return -1.0;
+    return resolveLength(*length, {fontSize, 0});
+  };
+  width = side("width");
+  height = side("height");
+  if (box) {
+    if (width < 0 && height < 0) {
+      width = box->width;
+      height = box->height;
+    } else if (width < 0) {
+      width = height * box->width / box->height;
+    } else if (height < 0) {
+      height = width * box->height / box->width;
     }
-    if (width < 0) width = 300;
-    if (height < 0) height = 150;
+  }
+  if (width < 0) width = 300;
+  if (height < 0) height = 150;
 }
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

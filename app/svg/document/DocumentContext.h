@@ -1,11 +1,11 @@
 #pragma once
 // The shared state for converting one parsed SVG document: its ids and its style sheets.
 
-#include "app/svg/document/ImportContext.h"
-#include "app/svg/geometry/ViewBox.h"
-
 #include <memory>
 #include <optional>
+
+#include "app/svg/document/ImportContext.h"
+#include "app/svg/geometry/ViewBox.h"
 
 namespace lumetra::svg {
 
@@ -18,4 +18,4 @@ std::unique_ptr<ImportContext> makeDocumentContext(const XmlFile& xml, Diagnosti
 void documentSize(pugi::xml_node root, const std::optional<ViewBox>& box, double fontSize, double& width,
                   double& height);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -1,13 +1,13 @@
 #include "app/svg/document/Element.h"
 
-#include "app/svg/effects/Blend.h"
+#include <string_view>
+
 #include "app/svg/document/Builders.h"
+#include "app/svg/document/Scanner.h"
+#include "app/svg/effects/Blend.h"
 #include "app/svg/effects/ElementEffects.h"
 #include "app/svg/geometry/Shapes.h"
-#include "app/svg/document/Scanner.h"
 #include "app/svg/geometry/Transform.h"
-
-#include <string_view>
 
 namespace lumetra::svg {
 
@@ -16,150 +16,152 @@ namespace {
 using Builder = std::unique_ptr<model::Art> (*)(ImportContext&, pugi::xml_node, const ComputedStyle&, const Scope&);
 
 Builder builderFor(std::string_view name) {
-    if (name == "g" || name == "a") return buildGroup;
-    if (name == "svg") return buildNestedSvg;
-    if (name == "switch") return buildSwitch;
-    if (name == "use") return buildUse;
-    if (name == "image") return buildImage;
-    if (name == "text") return buildText;
-    if (isShapeElement(name)) return buildShape;
-    if (name == "foreignObject" || name == "video" || name == "audio" || name == "iframe" || name == "canvas")
-        return buildForeign;
-    return nullptr;
+  if (name == "g" || name == "a") return buildGroup;
+  if (name == "svg") return buildNestedSvg;
+  if (name == "switch") return buildSwitch;
+  if (name == "use") return buildUse;
+  if (name == "image") return buildImage;
+  if (name == "text") return buildText;
+  if (isShapeElement(name)) return buildShape;
+  if (name == "foreignObject" || name == "video" || name == "audio" || name == "iframe" || name == "canvas")
+    return buildForeign;
+  return nullptr;
 }
 
 // Elements that draw nothing where they stand; some are drawn through references.
 bool isNeverRendered(std::string_view name) {
-    static constexpr std::string_view names[] = {
-        "defs", "style", "title", "desc", "metadata", "linearGradient", "radialGradient", "pattern",
-        "clipPath", "mask", "marker", "symbol", "filter", "script", "font", "font-face", "cursor",
-        "view", "animate", "animateTransform", "animateMotion", "animateColor", "set", "mpath", "stop",
-        "solidcolor", "meshgradient", "hatch", "color-profile"};
-    for (std::string_view n : names)
-        if (n == name) return true;
-    return false;
+  static constexpr std::string_view names[] = {
+      "defs",         "style",     "title",  "desc",   "metadata",   "linearGradient",   "radialGradient",
+      "pattern",      "clipPath",  "mask",   "marker", "symbol",     "filter",           "script",
+      "font",         "font-face", "cursor", "view",   "animate",    "animateTransform", "animateMotion",
+      "animateColor", "set",       "mpath",  "stop",   "solidcolor", "meshgradient",     "hatch",
+      "color-profile"};
+  for (std::string_view n : names)
+    if (n == name) return true;
+  return false;
 }
 
 // Elements of other namespaces (editor data such as sodipodi:namedview) are not SVG.
 bool isForeignNamespace(pugi::xml_node element) {
-    const std::string_view name = element.name();
-    return name.find(':') != std::string_view::npos && !name.starts_with("svg:");
+  const std::string_view name = element.name();
+  return name.find(':') != std::string_view::npos && !name.starts_with("svg:");
 }
 
 std::string withoutControlCharacters(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) out += c;
-    return out;
+  std::string out;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) out += c;
+  return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string artName(pugi::xml_node element) {
-    const char* label = element.attribute("inkscape:label").value();
-    // Names reach page comments; line breaks in them would end a comment early.
-    return withoutControlCharacters(*label ? label : element.attribute("id").value());
+  const char* label = element.attribute("inkscape:label").value();
+  // Names reach page comments; line breaks in them would end a comment early.
+  return withoutControlCharacters(*label ? label : element.attribute("id").value());
 }
 
 Matrix elementTransform(ImportContext& context, pugi::xml_node element) {
-    const auto attribute = element.attribute("transform");
-    if (!attribute) return {};
-    const auto matrix = parseTransform(attribute.value());
-    if (!matrix) {
-        context.warn(element, "transform does not parse; ignored");
-        return {};
-    }
-    // transform-origin in user units moves the transform's fixed point (SVG 2).
-    Scanner origin(element.attribute("transform-origin").value());
-    origin.skipSpaces();
-    const auto x = origin.number();
-    origin.consumeWord("px");
-    origin.skipCommaSpaces();
-    const auto y = x ? origin.number() : std::nullopt;
-    if (!x) return *matrix;
-    return Matrix::translation(*x, y.value_or(0)) * *matrix * Matrix::translation(-*x, -y.value_or(0));
+  const auto attribute = element.attribute("transform");
+  if (!attribute) return {};
+  const auto matrix = parseTransform(attribute.value());
+  if (!matrix) {
+    context.warn(element, "transform does not parse; ignored");
+    return {};
+  }
+  // transform-origin in user units moves the transform's fixed point (SVG 2).
+  Scanner origin(element.attribute("transform-origin").value());
+  origin.skipSpaces();
+  const auto x = origin.number();
+  origin.consumeWord("px");
+  origin.skipCommaSpaces();
+  const auto y = x ? origin.number() : std::nullopt;
+  if (!x) return *matrix;
+  return Matrix::translation(*x, y.value_or(0)) * *matrix * Matrix::translation(-*x, -y.value_or(0));
 }
 
 pugi::xml_node chosenSwitchChild(pugi::xml_node element) {
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element || isForeignNamespace(child)) continue;
-        // No extension is supported; features are always there; languages fall back to English.
-        if (child.attribute("requiredExtensions")) continue;
-        if (const auto language = child.attribute("systemLanguage")) {
-            const std::string_view languages = language.value();
-            if (languages.find("en") == std::string_view::npos) continue;
-        }
-        return child;
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element || isForeignNamespace(child)) continue;
+    // No extension is supported; features are always there; languages fall back to English.
+    if (child.attribute("requiredExtensions")) continue;
+    if (const auto language = child.attribute("systemLanguage")) {
+      const std::string_view languages = language.value();
+      if (languages.find("en") == std::string_view::npos) continue;
     }
-    return {};
+    return child;
+  }
+  return {};
 }
 
 std::unique_ptr<model::Art> convertElement(ImportContext& context, pugi::xml_node element, const Scope& scope) {
-    if (element.type() != pugi::node_element || isForeignNamespace(element)) return nullptr;
-    const std::string_view name = localName(element);
-    if (isNeverRendered(name)) return nullptr;
-    const Builder build = builderFor(name);
-    if (!build) {
-        context.warn(element, "unsupported element <" + std::string(name) + ">; left out");
-        return nullptr;
-    }
-    if (!context.spendElement(element)) return nullptr;
+  if (element.type() != pugi::node_element || isForeignNamespace(element)) return nullptr;
+  const std::string_view name = localName(element);
+  if (isNeverRendered(name)) return nullptr;
+  const Builder build = builderFor(name);
+  if (!build) {
+    context.warn(element, "unsupported element <" + std::string(name) + ">; left out");
+    return nullptr;
+  }
+  if (!context.spendElement(element)) return nullptr;
 
-    const ComputedStyle style = context.cascade.compute(element, *scope.parentStyle);
-    const Matrix ctm = scope.ctm * elementTransform(context, element);
-    if (!ctm.isFinite()) {
-        context.warn(element, "transform is not finite; left out");
-        return nullptr;
-    }
+  const ComputedStyle style = context.cascade.compute(element, *scope.parentStyle);
+  const Matrix ctm = scope.ctm * elementTransform(context, element);
+  if (!ctm.isFinite()) {
+    context.warn(element, "transform is not finite; left out");
+    return nullptr;
+  }
 
-    // Masks and filters other than a drop shadow are drawn as pictures of the
-    // whole element, which carry its opacity; elsewhere opacity goes to the leaves.
-    ElementEffects effects = planEffects(context, element, style, ctm);
-    // Blending art ends up in a picture too (isolateBlends), which fades a group as a whole.
-    const bool isPicture = effects.isPicture() || style.blendMode != 0;
-    const double ownOpacity = scope.opacity * style.opacity;
+  // Masks and filters other than a drop shadow are drawn as pictures of the
+  // whole element, which carry its opacity; elsewhere opacity goes to the leaves.
+  ElementEffects effects = planEffects(context, element, style, ctm);
+  // Blending art ends up in a picture too (isolateBlends), which fades a group as a whole.
+  const bool isPicture = effects.isPicture() || style.blendMode != 0;
+  const double ownOpacity = scope.opacity * style.opacity;
 
-    Scope inner = scope;
-    inner.ctm = ctm;
-    inner.parentStyle = &style;
-    inner.opacity = isPicture ? 1.0 : ownOpacity;
-    std::unique_ptr<model::Art> art = build(context, element, style, inner);
-    if (!art) return nullptr;
-    // Only a split shape handed back unwrapped may be taken apart by the caller.
-    const model::Art* built = art.get();
-    const bool isSplit = context.splitGroups.erase(built) > 0;
-    if (art->name.empty()) art->name = artName(element);
+  Scope inner = scope;
+  inner.ctm = ctm;
+  inner.parentStyle = &style;
+  inner.opacity = isPicture ? 1.0 : ownOpacity;
+  std::unique_ptr<model::Art> art = build(context, element, style, inner);
+  if (!art) return nullptr;
+  // Only a split shape handed back unwrapped may be taken apart by the caller.
+  const model::Art* built = art.get();
+  const bool isSplit = context.splitGroups.erase(built) > 0;
+  if (art->name.empty()) art->name = artName(element);
 
-    art = applyEffects(context, element, style, ctm, inner, std::move(effects), std::move(art));
-    if (!art) return nullptr;
-    if (isPicture) art->opacity = ownOpacity;
-    art->blendMode = style.blendMode;
-    if (!style.isDisplayed) art->isHidden = true;
-    if (art->name.empty()) art->name = artName(element);
-    if (isSplit && art.get() == built) context.splitGroups.insert(built);
-    return art;
+  art = applyEffects(context, element, style, ctm, inner, std::move(effects), std::move(art));
+  if (!art) return nullptr;
+  if (isPicture) art->opacity = ownOpacity;
+  art->blendMode = style.blendMode;
+  if (!style.isDisplayed) art->isHidden = true;
+  if (art->name.empty()) art->name = artName(element);
+  if (isSplit && art.get() == built) context.splitGroups.insert(built);
+  return art;
 }
 
 void appendConverted(ImportContext& context, std::unique_ptr<model::Art> art,
                      std::vector<std::unique_ptr<model::Art>>& backToFront) {
-    if (!art) return;
-    if (context.splitGroups.erase(art.get()) && art->opacity == 1 && art->blendMode == 0 && !art->isHidden) {
-        for (auto it = art->children.rbegin(); it != art->children.rend(); ++it) {
-            if ((*it)->name.empty()) (*it)->name = art->name;
-            backToFront.push_back(std::move(*it));
-        }
-        return;
+  if (!art) return;
+  if (context.splitGroups.erase(art.get()) && art->opacity == 1 && art->blendMode == 0 && !art->isHidden) {
+    for (auto it = art->children.rbegin(); it != art->children.rend(); ++it) {
+      if ((*it)->name.empty()) (*it)->name = art->name;
+      backToFront.push_back(std::move(*it));
     }
-    backToFront.push_back(std::move(art));
+    return;
+  }
+  backToFront.push_back(std::move(art));
 }
 
 void convertChildren(ImportContext& context, pugi::xml_node parent, const Scope& scope, model::Art& group) {
-    std::vector<std::unique_ptr<model::Art>> converted;
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
-        appendConverted(context, convertElement(context, child, scope), converted);
-    // SVG paints in document order; the host lists the frontmost first.
-    for (auto it = converted.rbegin(); it != converted.rend(); ++it) group.children.push_back(std::move(*it));
-    if (isolatesContent(localName(parent), *scope.parentStyle)) isolateBlends(group.children, scope.opacity);
+  std::vector<std::unique_ptr<model::Art>> converted;
+  for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling())
+    appendConverted(context, convertElement(context, child, scope), converted);
+  // SVG paints in document order; the host lists the frontmost first.
+  for (auto it = converted.rbegin(); it != converted.rend(); ++it)
+    group.children.push_back(std::move(*it));
+  if (isolatesContent(localName(parent), *scope.parentStyle)) isolateBlends(group.children, scope.opacity);
 }
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -1,11 +1,11 @@
 #pragma once
 // One SVG element and its subtree as host art.
 
-#include "app/svg/document/ImportContext.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "app/svg/document/ImportContext.h"
 
 namespace lumetra::svg {
 
@@ -25,4 +25,4 @@ Matrix elementTransform(ImportContext& context, pugi::xml_node element);
 // The first child of a <switch> that its conditions let through.
 pugi::xml_node chosenSwitchChild(pugi::xml_node element);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -6,10 +6,10 @@ namespace lumetra::svg {
 // lists it, and nothing is drawn for it.
 std::unique_ptr<model::Art> buildForeign(ImportContext& context, pugi::xml_node element, const ComputedStyle& style,
                                          const Scope&) {
-    context.warn(element, "<" + std::string(localName(element)) + "> cannot be shown; kept as foreign art");
-    auto art = model::Art::make(model::ArtKind::Foreign);
-    if (!style.isVisible) art->isHidden = true;
-    return art;
+  context.warn(element, "<" + std::string(localName(element)) + "> cannot be shown; kept as foreign art");
+  auto art = model::Art::make(model::ArtKind::Foreign);
+  if (!style.isVisible) art->isHidden = true;
+  return art;
 }
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

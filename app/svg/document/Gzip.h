@@ -16,4 +16,4 @@ bool isGzip(std::span<const std::uint8_t> bytes);
 // (a few kilobytes can hold gigabytes of zeros).
 std::optional<std::string> inflateGzip(std::span<const std::uint8_t> bytes, std::size_t maxBytes);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -2,11 +2,11 @@
 // Source elements written out again as standalone SVG, for the render service
 // to reproduce filters and masks that host art cannot express.
 
-#include "app/svg/document/ImportContext.h"
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include "app/svg/document/ImportContext.h"
 
 namespace lumetra::svg {
 
@@ -20,8 +20,8 @@ std::string elementMarkup(ImportContext& context, pugi::xml_node element);
 std::string elementMarkup(ImportContext& context, const std::vector<pugi::xml_node>& elements);
 
 // Elements whose href is written as another value; what the original names is still written.
-using HrefRedirects = std::map<const void*, std::string>; // pugi internal object -> href value
+using HrefRedirects = std::map<const void*, std::string>;  // pugi internal object -> href value
 std::string elementMarkup(ImportContext& context, const std::vector<pugi::xml_node>& elements,
                           const HrefRedirects& redirects);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

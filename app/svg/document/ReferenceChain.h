@@ -1,10 +1,10 @@
 #pragma once
 // Paint servers inherit attributes and content through their href chain.
 
-#include "app/svg/document/ImportContext.h"
-
 #include <string_view>
 #include <vector>
+
+#include "app/svg/document/ImportContext.h"
 
 namespace lumetra::svg {
 
@@ -17,4 +17,4 @@ const char* chainAttribute(const std::vector<pugi::xml_node>& chain, const char*
 // href, or xlink:href under whatever prefix the document binds XLink to.
 const char* hrefOf(pugi::xml_node node);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -2,149 +2,151 @@
 
 #include "app/svg/document/DocumentContext.h"
 #include "app/svg/document/ImportContext.h"
-#include "app/svg/layers/Layers.h"
 #include "app/svg/geometry/ModelGeometry.h"
-#include "app/svg/paint/PaintServer.h"
 #include "app/svg/geometry/ShapeArt.h"
 #include "app/svg/geometry/ViewBox.h"
+#include "app/svg/layers/Layers.h"
+#include "app/svg/paint/PaintServer.h"
 
 namespace lumetra::svg {
 
 namespace {
 
 struct RootViewport {
-    double width = 0, height = 0;         // in CSS pixels: the page's size
-    double userWidth = 0, userHeight = 0; // what percentages inside refer to
-    Matrix ctm;                           // the root's user space to its viewport
+  double width = 0, height = 0;          // in CSS pixels: the page's size
+  double userWidth = 0, userHeight = 0;  // what percentages inside refer to
+  Matrix ctm;                            // the root's user space to its viewport
 };
 
 RootViewport rootViewport(ImportContext& context, pugi::xml_node root, const ComputedStyle& style) {
-    RootViewport viewport;
-    const auto box = parseViewBox(root.attribute("viewBox").value());
-    if (root.attribute("viewBox") && !box) context.warn(root, "viewBox does not parse; ignored");
-    double width = 0, height = 0;
-    documentSize(root, box, style.fontSize, width, height);
-    const double limit = context.limits.maxCoordinate;
-    if (width > limit || height > limit) {
-        context.warn(root, "the document's size is absurd; its view box size is used");
-        width = box ? std::min(box->width, limit) : 300;
-        height = box ? std::min(box->height, limit) : 150;
-    }
-    viewport.width = width;
-    viewport.height = height;
-    viewport.userWidth = box ? box->width : width;
-    viewport.userHeight = box ? box->height : height;
-    if (box) {
-        AspectRatio ratio;
-        if (const auto parsed = parseAspectRatio(root.attribute("preserveAspectRatio").value())) ratio = *parsed;
-        viewport.ctm = viewBoxTransform(*box, ratio, width, height);
-    }
-    return viewport;
+  RootViewport viewport;
+  const auto box = parseViewBox(root.attribute("viewBox").value());
+  if (root.attribute("viewBox") && !box) context.warn(root, "viewBox does not parse; ignored");
+  double width = 0, height = 0;
+  documentSize(root, box, style.fontSize, width, height);
+  const double limit = context.limits.maxCoordinate;
+  if (width > limit || height > limit) {
+    context.warn(root, "the document's size is absurd; its view box size is used");
+    width = box ? std::min(box->width, limit) : 300;
+    height = box ? std::min(box->height, limit) : 150;
+  }
+  viewport.width = width;
+  viewport.height = height;
+  viewport.userWidth = box ? box->width : width;
+  viewport.userHeight = box ? box->height : height;
+  if (box) {
+    AspectRatio ratio;
+    if (const auto parsed = parseAspectRatio(root.attribute("preserveAspectRatio").value())) ratio = *parsed;
+    viewport.ctm = viewBoxTransform(*box, ratio, width, height);
+  }
+  return viewport;
 }
 
 // What lies outside the root viewport is not shown; layers that reach beyond it are cut to it.
 // Bounds are already computed; the clip groups made here get theirs directly.
 void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) {
-    const model::Rect shown{0, 0, viewport.width, -viewport.height};
-    for (model::Layer& layer : context.document.layers) {
-        const model::Rect b = layer.group->bounds;
-        if (b.isEmpty() || layer.group->children.empty()) continue;
-        if (b.left >= shown.left && b.right <= shown.right && b.top <= shown.top && b.bottom >= shown.bottom) continue;
-        auto clip = makeOutlineArt(context, context.xml.root(),
-                                   PathGeometry{rectangleSubpath(0, 0, viewport.width, viewport.height)}, Matrix{});
-        clip->style.isClip = true;
-        clip->bounds = shown;
-        auto content = model::Art::make(model::ArtKind::Group);
-        content->children = std::move(layer.group->children);
-        content->bounds = b;
-        auto group = model::Art::make(model::ArtKind::Group);
-        group->bounds = {std::max(b.left, shown.left), std::min(b.top, shown.top), std::min(b.right, shown.right),
-                         std::max(b.bottom, shown.bottom)};
-        if (group->bounds.isEmpty()) group->bounds = model::Rect{};
-        linkChildren(*content);
-        group->children.push_back(std::move(content));
-        group->children.push_back(std::move(clip));
-        linkChildren(*group);
-        layer.group->children.clear();
-        layer.group->bounds = group->bounds;
-        layer.group->children.push_back(std::move(group));
-        linkChildren(*layer.group);
-    }
+  const model::Rect shown{0, 0, viewport.width, -viewport.height};
+  for (model::Layer& layer : context.document.layers) {
+    const model::Rect b = layer.group->bounds;
+    if (b.isEmpty() || layer.group->children.empty()) continue;
+    if (b.left >= shown.left && b.right <= shown.right && b.top <= shown.top && b.bottom >= shown.bottom) continue;
+    auto clip = makeOutlineArt(context, context.xml.root(),
+                               PathGeometry{rectangleSubpath(0, 0, viewport.width, viewport.height)}, Matrix{});
+    clip->style.isClip = true;
+    clip->bounds = shown;
+    auto content = model::Art::make(model::ArtKind::Group);
+    content->children = std::move(layer.group->children);
+    content->bounds = b;
+    auto group = model::Art::make(model::ArtKind::Group);
+    group->bounds = {std::max(b.left, shown.left), std::min(b.top, shown.top), std::min(b.right, shown.right),
+                     std::max(b.bottom, shown.bottom)};
+    if (group->bounds.isEmpty()) group->bounds = model::Rect{};
+    linkChildren(*content);
+    group->children.push_back(std::move(content));
+    group->children.push_back(std::move(clip));
+    linkChildren(*group);
+    layer.group->children.clear();
+    layer.group->bounds = group->bounds;
+    layer.group->children.push_back(std::move(group));
+    linkChildren(*layer.group);
+  }
 }
 
 // The exporter sizes the page by the bounds of every visible object, clipped ones included.
 void includeScannedBounds(const model::Art& art, Box& box) {
-    if (art.isHidden) return;
-    if (!art.bounds.isEmpty()) box.include(Box{art.bounds.left, -art.bounds.top, art.bounds.right, -art.bounds.bottom, false});
-    if (art.kind == model::ArtKind::Symbol) return;
-    for (const auto& child : art.children) includeScannedBounds(*child, box);
+  if (art.isHidden) return;
+  if (!art.bounds.isEmpty())
+    box.include(Box{art.bounds.left, -art.bounds.top, art.bounds.right, -art.bounds.bottom, false});
+  if (art.kind == model::ArtKind::Symbol) return;
+  for (const auto& child : art.children)
+    includeScannedBounds(*child, box);
 }
 
 // The root's background colour, and a guide over the viewport and all else the page will
 // cover, grown to whole pixels: the page's pixels then fall where the SVG's do. Both go to
 // the back of the bottom visible layer.
 void addArtboard(ImportContext& context, const RootViewport& viewport, const ComputedStyle& rootStyle) {
-    model::Layer* bottom = nullptr;
-    Box covered{0, 0, viewport.width, viewport.height, false};
-    for (model::Layer& layer : context.document.layers) {
-        if (!layer.isVisible) continue;
-        includeScannedBounds(*layer.group, covered);
-        bottom = &layer;
-    }
-    if (!bottom) return;
-    auto& children = bottom->group->children;
-    const Paint& background = rootStyle.backgroundColor;
-    const Rgba colour = rootStyle.resolve(background);
-    if (background.kind != Paint::Kind::None && colour.a > 0) {
-        auto fill = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
-        fill->isGuide = false;
-        fill->name = "Background";
-        fill->style.isFilled = true;
-        fill->style.fill = rgbColour(colour);
-        fill->opacity = colour.a;
-        fill->bounds = {0, 0, viewport.width, -viewport.height};
-        children.push_back(std::move(fill));
-    }
-    const Box board = snappedOutward(covered);
-    auto artboard = makeGuideRectangle(board);
-    artboard->name = "Artboard";
-    artboard->bounds = {board.left, -board.top, board.right, -board.bottom};
-    bottom->group->bounds.include(artboard->bounds);
-    children.push_back(std::move(artboard));
-    linkChildren(*bottom->group);
+  model::Layer* bottom = nullptr;
+  Box covered{0, 0, viewport.width, viewport.height, false};
+  for (model::Layer& layer : context.document.layers) {
+    if (!layer.isVisible) continue;
+    includeScannedBounds(*layer.group, covered);
+    bottom = &layer;
+  }
+  if (!bottom) return;
+  auto& children = bottom->group->children;
+  const Paint& background = rootStyle.backgroundColor;
+  const Rgba colour = rootStyle.resolve(background);
+  if (background.kind != Paint::Kind::None && colour.a > 0) {
+    auto fill = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
+    fill->isGuide = false;
+    fill->name = "Background";
+    fill->style.isFilled = true;
+    fill->style.fill = rgbColour(colour);
+    fill->opacity = colour.a;
+    fill->bounds = {0, 0, viewport.width, -viewport.height};
+    children.push_back(std::move(fill));
+  }
+  const Box board = snappedOutward(covered);
+  auto artboard = makeGuideRectangle(board);
+  artboard->name = "Artboard";
+  artboard->bounds = {board.left, -board.top, board.right, -board.bottom};
+  bottom->group->bounds.include(artboard->bounds);
+  children.push_back(std::move(artboard));
+  linkChildren(*bottom->group);
 }
 
 model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics& diagnostics) {
-    const std::filesystem::path& path = xml->path();
-    model::Document document;
-    auto contextHolder = makeDocumentContext(*xml, diagnostics, document);
-    ImportContext& context = *contextHolder;
-    const pugi::xml_node root = xml->root();
-    const ComputedStyle initial;
-    const ComputedStyle rootStyle = context.cascade.compute(root, initial);
-    const RootViewport viewport = rootViewport(context, root, rootStyle);
-    Scope scope;
-    scope.ctm = viewport.ctm;
-    scope.parentStyle = &rootStyle;
-    scope.viewportWidth = viewport.userWidth;
-    scope.viewportHeight = viewport.userHeight;
-    scope.opacity = rootStyle.opacity;
-    importLayers(context, root, scope);
-    model::computeBounds(document);
-    clipLayersToViewport(context, viewport);
-    addArtboard(context, viewport, rootStyle);
-    document.sourceFolder = path.parent_path().string();
-    return document;
+  const std::filesystem::path& path = xml->path();
+  model::Document document;
+  auto contextHolder = makeDocumentContext(*xml, diagnostics, document);
+  ImportContext& context = *contextHolder;
+  const pugi::xml_node root = xml->root();
+  const ComputedStyle initial;
+  const ComputedStyle rootStyle = context.cascade.compute(root, initial);
+  const RootViewport viewport = rootViewport(context, root, rootStyle);
+  Scope scope;
+  scope.ctm = viewport.ctm;
+  scope.parentStyle = &rootStyle;
+  scope.viewportWidth = viewport.userWidth;
+  scope.viewportHeight = viewport.userHeight;
+  scope.opacity = rootStyle.opacity;
+  importLayers(context, root, scope);
+  model::computeBounds(document);
+  clipLayersToViewport(context, viewport);
+  addArtboard(context, viewport, rootStyle);
+  document.sourceFolder = path.parent_path().string();
+  return document;
 }
 
-} // namespace
+}  // namespace
 
 model::Document importSvgText(std::string text, const std::filesystem::path& path, Diagnostics& diagnostics) {
-    return importDocument(XmlFile::parse(std::move(text), path, diagnostics), diagnostics);
+  return importDocument(XmlFile::parse(std::move(text), path, diagnostics), diagnostics);
 }
 
 model::Document importSvg(const std::filesystem::path& path, Diagnostics& diagnostics) {
-    return importDocument(XmlFile::load(path, diagnostics), diagnostics);
+  return importDocument(XmlFile::load(path, diagnostics), diagnostics);
 }
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

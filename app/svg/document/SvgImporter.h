@@ -1,12 +1,12 @@
 #pragma once
 // Opens an SVG file as a host document.
 
+#include <filesystem>
+#include <string>
+
 #include "app/model/Document.h"
 #include "app/svg/document/Diagnostics.h"
 #include "app/svg/document/ImportError.h"
-
-#include <filesystem>
-#include <string>
 
 namespace lumetra::svg {
 
@@ -16,4 +16,4 @@ model::Document importSvg(const std::filesystem::path& path, Diagnostics& diagno
 // The same for SVG text already in memory; `path` names it and resolves image files.
 model::Document importSvgText(std::string text, const std::filesystem::path& path, Diagnostics& diagnostics);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

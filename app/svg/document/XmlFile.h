@@ -1,51 +1,50 @@
 #pragma once
 // The SVG file as an XML tree, with the source positions of its elements.
 
-#include "app/svg/document/Diagnostics.h"
-
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/svg/document/Diagnostics.h"
+
 namespace lumetra::svg {
 
 struct XmlLimits {
-    std::uintmax_t maxFileBytes = std::uintmax_t(512) << 20;
-    std::size_t maxElements = 2'000'000;
-    std::size_t maxDepth = 256;
+  std::uintmax_t maxFileBytes = std::uintmax_t(512) << 20;
+  std::size_t maxElements = 2'000'000;
+  std::size_t maxDepth = 256;
 };
 
 class XmlFile {
-public:
-    // Throws ImportError with the position of the first XML error. No DTD is
-    // read and no entity beyond XML's five and character references expands.
-    static std::unique_ptr<XmlFile> load(const std::filesystem::path& path, Diagnostics& diagnostics,
-                                         const XmlLimits& limits = {});
-    static std::unique_ptr<XmlFile> parse(std::string text, const std::filesystem::path& path,
-                                          Diagnostics& diagnostics, const XmlLimits& limits = {});
+ public:
+  // Throws ImportError with the position of the first XML error. No DTD is
+  // read and no entity beyond XML's five and character references expands.
+  static std::unique_ptr<XmlFile> load(const std::filesystem::path& path, Diagnostics& diagnostics,
+                                       const XmlLimits& limits = {});
+  static std::unique_ptr<XmlFile> parse(std::string text, const std::filesystem::path& path, Diagnostics& diagnostics,
+                                        const XmlLimits& limits = {});
 
-    pugi::xml_node root() const { return document_.document_element(); }
-    const std::filesystem::path& path() const { return path_; }
-    SourceLocation locate(pugi::xml_node node) const;
-    SourceLocation locateOffset(std::ptrdiff_t offset) const;
-    std::size_t elementCount() const { return elementCount_; }
+  pugi::xml_node root() const { return document_.document_element(); }
+  const std::filesystem::path& path() const { return path_; }
+  SourceLocation locate(pugi::xml_node node) const;
+  SourceLocation locateOffset(std::ptrdiff_t offset) const;
+  std::size_t elementCount() const { return elementCount_; }
 
-private:
-    XmlFile() = default;
-    void checkStructure(const XmlLimits& limits, Diagnostics& diagnostics);
+ private:
+  XmlFile() = default;
+  void checkStructure(const XmlLimits& limits, Diagnostics& diagnostics);
 
-    std::filesystem::path path_;
-    std::string text_;
-    std::vector<std::size_t> lineStarts_;
-    pugi::xml_document document_;
-    std::size_t elementCount_ = 0;
+  std::filesystem::path path_;
+  std::string text_;
+  std::vector<std::size_t> lineStarts_;
+  pugi::xml_document document_;
+  std::size_t elementCount_ = 0;
 };
 
 // The element's name without an "svg:" prefix.
 std::string_view localName(pugi::xml_node node);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -3,13 +3,13 @@
 // what lies behind it is drawn, together with that backdrop, as one picture the render
 // service blends.
 
-#include "app/model/Art.h"
-#include "app/model/Document.h"
-#include "app/svg/style/ComputedStyle.h"
-
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "app/model/Art.h"
+#include "app/model/Document.h"
+#include "app/svg/style/ComputedStyle.h"
 
 namespace lumetra::svg {
 
@@ -34,4 +34,4 @@ void isolateBlends(std::vector<std::unique_ptr<model::Art>>& frontToBack, double
 // page's canvas): their art joins the picture as its backdrop and leaves their layers empty.
 void isolateLayerBlends(std::vector<model::Layer>& bottomFirst, double pushedOpacity);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

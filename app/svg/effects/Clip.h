@@ -1,11 +1,11 @@
 #pragma once
 // clip-path as host clip groups.
 
-#include "app/svg/document/ImportContext.h"
-#include "app/svg/geometry/PathGeometry.h"
-
 #include <memory>
 #include <string>
+
+#include "app/svg/document/ImportContext.h"
+#include "app/svg/geometry/PathGeometry.h"
 
 namespace lumetra::svg {
 
@@ -20,6 +20,7 @@ PathGeometry clipGeometry(ImportContext& context, pugi::xml_node container, cons
                           const ComputedStyle& containerStyle, const Scope& inner, bool& isEvenOdd);
 
 // A clip group holding the art and the clipping outline.
-std::unique_ptr<model::Art> clipGroup(std::unique_ptr<model::Art> art, const PathGeometry& rootGeometry, bool isEvenOdd);
+std::unique_ptr<model::Art> clipGroup(std::unique_ptr<model::Art> art, const PathGeometry& rootGeometry,
+                                      bool isEvenOdd);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

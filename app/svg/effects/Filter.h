@@ -2,22 +2,22 @@
 // The filter property: drop shadows as the host's drop-shadow effect, every other
 // filter as an effect that makes the object a picture the render service draws.
 
-#include "app/model/Art.h"
-#include "app/svg/effects/FilterImage.h"
-#include "app/svg/document/ImportContext.h"
-
 #include <optional>
 #include <vector>
+
+#include "app/model/Art.h"
+#include "app/svg/document/ImportContext.h"
+#include "app/svg/effects/FilterImage.h"
 
 namespace lumetra::svg {
 
 struct FilterPlan {
-    enum class Kind { None, Shadow, Raster };
-    Kind kind = Kind::None;
-    model::LiveEffect effect;
-    model::RenderMarkup markup;
-    std::vector<pugi::xml_node> filters; // the <filter> elements the property names
-    std::vector<ElementImage> elementImages;
+  enum class Kind { None, Shadow, Raster };
+  Kind kind = Kind::None;
+  model::LiveEffect effect;
+  model::RenderMarkup markup;
+  std::vector<pugi::xml_node> filters;  // the <filter> elements the property names
+  std::vector<ElementImage> elementImages;
 };
 
 // The filter region in the element's user space, given the element's bounding box there;
@@ -32,12 +32,12 @@ std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& st
 
 // A drop shadow in the filter's user space.
 struct DropShadow {
-    double dx = 0, dy = 0, deviation = 0;
-    Rgba color{0, 0, 0, 1}; // alpha includes the shadow's opacity
+  double dx = 0, dy = 0, deviation = 0;
+  Rgba color{0, 0, 0, 1};  // alpha includes the shadow's opacity
 };
 
 // The drop shadow a <filter> amounts to, when it is one: feDropShadow, or the
 // blur, offset, flood, composite and merge chains drawing tools write.
 std::optional<DropShadow> dropShadowOf(ImportContext& context, pugi::xml_node filter);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

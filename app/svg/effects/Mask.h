@@ -1,9 +1,9 @@
 #pragma once
 // mask as the host's opacity mask, or as a clip group when it only cuts.
 
-#include "app/svg/document/ImportContext.h"
-
 #include <memory>
+
+#include "app/svg/document/ImportContext.h"
 
 namespace lumetra::svg {
 
@@ -16,4 +16,4 @@ std::unique_ptr<model::Art> applyMask(ImportContext& context, pugi::xml_node ele
                                       const Matrix& ctm, const Scope& inner, MaskKind kind,
                                       std::unique_ptr<model::Art> art);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

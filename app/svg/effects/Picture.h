@@ -1,10 +1,10 @@
 #pragma once
 // Art the page shows as a picture the render service draws (the canvas cannot express it).
 
+#include <memory>
+
 #include "app/model/Art.h"
 #include "app/svg/geometry/PathGeometry.h"
-
-#include <memory>
 
 namespace lumetra::svg {
 
@@ -25,4 +25,4 @@ inline constexpr const char* opacityPictureEffect = "SVG Opacity";
 // whole, where the page would fade each paint on its own and show the fill through the stroke.
 std::unique_ptr<model::Art> effectPicture(std::unique_ptr<model::Art> art, const char* effect, double opacity);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

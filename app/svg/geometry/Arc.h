@@ -6,9 +6,9 @@
 namespace lumetra::svg {
 
 struct ArcParameters {
-    double rx = 0, ry = 0, xAxisRotation = 0; // degrees
-    bool isLargeArc = false;
-    bool isSweep = false;
+  double rx = 0, ry = 0, xAxisRotation = 0;  // degrees
+  bool isLargeArc = false;
+  bool isSweep = false;
 };
 
 // Appends to the subpath the arc from its end point to `to`, in pieces of at
@@ -16,4 +16,4 @@ struct ArcParameters {
 // scaled up, as SVG prescribes.
 void appendArc(Subpath& subpath, const ArcParameters& arc, Point to);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -1,23 +1,33 @@
 #pragma once
 // From the root's user space (y down) to artwork coordinates (y up): (x, y) becomes (x, -y).
 
+#include <memory>
+
 #include "app/model/Art.h"
 #include "app/svg/geometry/Geometry.h"
 #include "app/svg/geometry/PathGeometry.h"
 
-#include <memory>
-
 namespace lumetra::svg {
 
-inline model::Point toArtwork(Point p) { return {p.x, -p.y}; }
-inline Point fromArtwork(model::Point p) { return {p.x, -p.y}; }
+inline model::Point toArtwork(Point p) {
+  return {p.x, -p.y};
+}
+inline Point fromArtwork(model::Point p) {
+  return {p.x, -p.y};
+}
 
 // The mirror that turns root user space into artwork coordinates; its own inverse.
-inline Matrix artworkFlip() { return Matrix::scaling(1, -1); }
+inline Matrix artworkFlip() {
+  return Matrix::scaling(1, -1);
+}
 
 // The matrix as the model stores it.
-inline model::Matrix toModel(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.e, m.f}; }
-inline Matrix fromModel(const model::Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+inline model::Matrix toModel(const Matrix& m) {
+  return {m.a, m.b, m.c, m.d, m.e, m.f};
+}
+inline Matrix fromModel(const model::Matrix& m) {
+  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
 
 // A path art for one subpath already in root user space. A closing curve that
 // ends on the start point becomes the closed path's last piece.
@@ -43,4 +53,4 @@ double strokeOutset(const model::Art& art);
 // Whether the subtree holds images or effects, whose extent the geometry does not give.
 bool hasPictures(const model::Art& art);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -1,19 +1,19 @@
 #pragma once
 // Outlines with their fill and stroke as host path art.
 
+#include <memory>
+
 #include "app/svg/document/ImportContext.h"
 #include "app/svg/geometry/PathGeometry.h"
-
-#include <memory>
 
 namespace lumetra::svg {
 
 struct PaintedShape {
-    pugi::xml_node element;
-    const PathGeometry& geometry; // in the element's user space
-    const ComputedStyle& style;
-    Matrix ctm;                   // the element's user space to the root's
-    const Scope& scope;
+  pugi::xml_node element;
+  const PathGeometry& geometry;  // in the element's user space
+  const ComputedStyle& style;
+  Matrix ctm;  // the element's user space to the root's
+  const Scope& scope;
 };
 
 // A path or compound path; a group of two when the fill and the stroke need
@@ -22,7 +22,7 @@ struct PaintedShape {
 std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedShape& shape);
 
 // The outline alone (no paint) in root user space: for clip paths.
-std::unique_ptr<model::Art> makeOutlineArt(ImportContext& context, pugi::xml_node element,
-                                           const PathGeometry& geometry, const Matrix& ctm);
+std::unique_ptr<model::Art> makeOutlineArt(ImportContext& context, pugi::xml_node element, const PathGeometry& geometry,
+                                           const Matrix& ctm);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -7,10 +7,10 @@
 namespace lumetra::svg {
 
 struct Pen {
-    double width = 1;
-    int cap = 0;  // 0 butt, 1 round, 2 square
-    int join = 0; // 0 miter, 1 round, 2 bevel
-    double miterLimit = 4;
+  double width = 1;
+  int cap = 0;   // 0 butt, 1 round, 2 square
+  int join = 0;  // 0 miter, 1 round, 2 bevel
+  double miterLimit = 4;
 };
 
 // Whether a pen of this width, drawn under m, varies in width by a visible amount around a path
@@ -23,4 +23,4 @@ bool isPenDistorted(const Matrix& m, double width);
 // page rounds its coordinates to a tenth).
 PathGeometry strokeOutline(const PathGeometry& geometry, const Pen& pen, const Matrix& toDevice);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

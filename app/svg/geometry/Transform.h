@@ -1,10 +1,10 @@
 #pragma once
 // The transform attribute's list of transform functions.
 
-#include "app/svg/geometry/Geometry.h"
-
 #include <optional>
 #include <string_view>
+
+#include "app/svg/geometry/Geometry.h"
 
 namespace lumetra::svg {
 
@@ -12,4 +12,4 @@ namespace lumetra::svg {
 // parse (a browser then ignores the whole attribute).
 std::optional<Matrix> parseTransform(std::string_view text);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -10,11 +10,11 @@
 namespace lumetra::svg {
 
 struct DataUri {
-    std::string mediaType; // lower case, without parameters; "text/plain" when absent
-    std::vector<std::uint8_t> bytes;
+  std::string mediaType;  // lower case, without parameters; "text/plain" when absent
+  std::vector<std::uint8_t> bytes;
 };
 
 // Nothing when the text is not a well-formed data: URI (bad base64 included).
 std::optional<DataUri> parseDataUri(std::string_view text);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -5,59 +5,60 @@ namespace lumetra::svg {
 namespace {
 
 unsigned bigEndian(std::span<const std::uint8_t> b, std::size_t at, int count) {
-    unsigned value = 0;
-    for (int i = 0; i < count; ++i) value = (value << 8) | b[at + std::size_t(i)];
-    return value;
+  unsigned value = 0;
+  for (int i = 0; i < count; ++i)
+    value = (value << 8) | b[at + std::size_t(i)];
+  return value;
 }
 
-constexpr unsigned maxSide = 1u << 20; // larger is no picture but a broken header
+constexpr unsigned maxSide = 1u << 20;  // larger is no picture but a broken header
 
 std::optional<ImageHeader> sized(const char* type, unsigned width, unsigned height) {
-    if (width == 0 || height == 0 || width > maxSide || height > maxSide) return std::nullopt;
-    return ImageHeader{type, int(width), int(height)};
+  if (width == 0 || height == 0 || width > maxSide || height > maxSide) return std::nullopt;
+  return ImageHeader{type, int(width), int(height)};
 }
 
 std::optional<ImageHeader> png(std::span<const std::uint8_t> b) {
-    static constexpr std::uint8_t signature[] = {137, 80, 78, 71, 13, 10, 26, 10};
-    if (b.size() < 24) return std::nullopt;
-    for (std::size_t i = 0; i < 8; ++i)
-        if (b[i] != signature[i]) return std::nullopt;
-    if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return std::nullopt;
-    return sized("image/png", bigEndian(b, 16, 4), bigEndian(b, 20, 4));
+  static constexpr std::uint8_t signature[] = {137, 80, 78, 71, 13, 10, 26, 10};
+  if (b.size() < 24) return std::nullopt;
+  for (std::size_t i = 0; i < 8; ++i)
+    if (b[i] != signature[i]) return std::nullopt;
+  if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return std::nullopt;
+  return sized("image/png", bigEndian(b, 16, 4), bigEndian(b, 20, 4));
 }
 
 std::optional<ImageHeader> jpeg(std::span<const std::uint8_t> b) {
-    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
-    std::size_t at = 2;
-    while (at + 4 <= b.size()) {
-        if (b[at] != 0xFF) return std::nullopt;
-        const std::uint8_t marker = b[at + 1];
-        if (marker == 0xFF) { // fill bytes
-            ++at;
-            continue;
-        }
-        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
-            at += 2;
-            continue;
-        }
-        const unsigned length = bigEndian(b, at + 2, 2);
-        if (length < 2) return std::nullopt;
-        // Start-of-frame markers carry the size; C4, C8 and CC are other tables.
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (isFrame) {
-            if (at + 9 > b.size()) return std::nullopt;
-            return sized("image/jpeg", bigEndian(b, at + 7, 2), bigEndian(b, at + 5, 2));
-        }
-        at += 2 + length;
+  if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+  std::size_t at = 2;
+  while (at + 4 <= b.size()) {
+    if (b[at] != 0xFF) return std::nullopt;
+    const std::uint8_t marker = b[at + 1];
+    if (marker == 0xFF) {  // fill bytes
+      ++at;
+      continue;
     }
-    return std::nullopt;
+    if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+      at += 2;
+      continue;
+    }
+    const unsigned length = bigEndian(b, at + 2, 2);
+    if (length < 2) return std::nullopt;
+    // Start-of-frame markers carry the size; C4, C8 and CC are other tables.
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) {
+      if (at + 9 > b.size()) return std::nullopt;
+      return sized("image/jpeg", bigEndian(b, at + 7, 2), bigEndian(b, at + 5, 2));
+    }
+    at += 2 + length;
+  }
+  return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ImageHeader> readImageHeader(std::span<const std::uint8_t> bytes) {
-    if (auto header = png(bytes)) return header;
-    return jpeg(bytes);
+  if (auto header = png(bytes)) return header;
+  return jpeg(bytes);
 }
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -9,12 +9,12 @@
 namespace lumetra::svg {
 
 struct ImageHeader {
-    std::string mimeType; // "image/png" or "image/jpeg"
-    int width = 0;
-    int height = 0;
+  std::string mimeType;  // "image/png" or "image/jpeg"
+  int width = 0;
+  int height = 0;
 };
 
 // Nothing for other formats and for headers that are cut short or claim no pixels.
 std::optional<ImageHeader> readImageHeader(std::span<const std::uint8_t> bytes);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -11,4 +11,4 @@ namespace lumetra::svg {
 // that only keeps ids unique. "Wheel_x28_type_x3A__a_x29__x3B__1_" gives "Wheel(type:a);".
 std::string decodeLayerId(std::string_view id);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -10,4 +10,4 @@ namespace lumetra::svg {
 // into layers of their own. The layers are listed top first.
 void importLayers(ImportContext& context, pugi::xml_node root, const Scope& rootScope);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -1,9 +1,9 @@
 #pragma once
 // linearGradient and radialGradient as host gradients.
 
-#include "app/svg/paint/PaintServer.h"
-
 #include <optional>
+
+#include "app/svg/paint/PaintServer.h"
 
 namespace lumetra::svg {
 
@@ -11,4 +11,4 @@ namespace lumetra::svg {
 std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_node gradient, double opacity,
                                            const PaintTarget& target, bool isStroke);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

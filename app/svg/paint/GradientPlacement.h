@@ -6,10 +6,10 @@
 namespace lumetra::svg {
 
 struct GradientPlacement {
-    Point origin;
-    double angle = 0, length = 0;                 // degrees; gradient-space units
-    double highlightAngle = 0, highlightLength = 0; // radial focus: degrees, fraction of the length
-    Matrix matrix;                                 // gradient space to artwork coordinates
+  Point origin;
+  double angle = 0, length = 0;                    // degrees; gradient-space units
+  double highlightAngle = 0, highlightLength = 0;  // radial focus: degrees, fraction of the length
+  Matrix matrix;                                   // gradient space to artwork coordinates
 };
 
 // Re-expresses a placement given in a gradient space mapped to artwork by `toArtwork`, so
@@ -22,4 +22,4 @@ GradientPlacement placeOnArtwork(const GradientPlacement& inGradientSpace, bool 
 // Whether the page draws a fill of this matrix under a transform of its own.
 bool needsCanvasTransform(const Matrix& gradientMatrix);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

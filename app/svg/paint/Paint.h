@@ -1,25 +1,25 @@
 #pragma once
 // Values of the fill and stroke properties.
 
-#include "app/svg/style/Color.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/svg/style/Color.h"
+
 namespace lumetra::svg {
 
 struct Paint {
-    enum class Kind { None, Color, CurrentColor, Server, ContextFill, ContextStroke };
-    Kind kind = Kind::None;
-    Rgba color;
-    std::string serverId; // Server: the id in url(#id)
-    // Server: what to paint when the reference does not resolve; none when absent.
-    Kind fallbackKind = Kind::None;
-    Rgba fallbackColor;
-    bool hasFallback = false;
+  enum class Kind { None, Color, CurrentColor, Server, ContextFill, ContextStroke };
+  Kind kind = Kind::None;
+  Rgba color;
+  std::string serverId;  // Server: the id in url(#id)
+  // Server: what to paint when the reference does not resolve; none when absent.
+  Kind fallbackKind = Kind::None;
+  Rgba fallbackColor;
+  bool hasFallback = false;
 
-    static Paint black() { return {Kind::Color, Rgba{0, 0, 0, 1}, {}, Kind::None, {}, false}; }
+  static Paint black() { return {Kind::Color, Rgba{0, 0, 0, 1}, {}, Kind::None, {}, false}; }
 };
 
 std::optional<Paint> parsePaint(std::string_view text);
@@ -28,4 +28,4 @@ std::optional<std::string> parseLocalUrl(std::string_view text);
 // The id part of an href "#id"; nothing for anything that is not a same-document fragment.
 std::optional<std::string> parseLocalHref(std::string_view text);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -1,9 +1,9 @@
 #pragma once
 // pattern paint servers as host pattern definitions whose art bounds are the tile.
 
-#include "app/svg/paint/PaintServer.h"
-
 #include <optional>
+
+#include "app/svg/paint/PaintServer.h"
 
 namespace lumetra::svg {
 
@@ -11,4 +11,4 @@ namespace lumetra::svg {
 std::optional<ResolvedPaint> patternPaint(ImportContext& context, pugi::xml_node pattern, double opacity,
                                           const PaintTarget& target);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

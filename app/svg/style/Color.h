@@ -8,13 +8,13 @@ namespace lumetra::svg {
 
 // Components 0 to 1.
 struct Rgba {
-    double r = 0.0, g = 0.0, b = 0.0, a = 1.0;
-    friend bool operator==(const Rgba&, const Rgba&) = default;
+  double r = 0.0, g = 0.0, b = 0.0, a = 1.0;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
 struct ParsedColor {
-    bool isCurrentColor = false;
-    Rgba rgba; // meaningful unless isCurrentColor
+  bool isCurrentColor = false;
+  Rgba rgba;  // meaningful unless isCurrentColor
 };
 
 // Names, #rgb, #rgba, #rrggbb, #rrggbbaa, rgb(), rgba(), hsl(), hsla() and
@@ -22,4 +22,4 @@ struct ParsedColor {
 std::optional<ParsedColor> parseColor(std::string_view text);
 std::optional<Rgba> namedColor(std::string_view name);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

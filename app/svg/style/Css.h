@@ -8,9 +8,9 @@
 namespace lumetra::svg {
 
 struct Declaration {
-    std::string name; // lower case
-    std::string value;
-    bool isImportant = false;
+  std::string name;  // lower case
+  std::string value;
+  bool isImportant = false;
 };
 
 // "name: value; name: value !important" as in a style attribute or a rule body.
@@ -18,24 +18,24 @@ std::vector<Declaration> parseDeclarations(std::string_view text);
 
 // A compound of type, id and class selectors ("path", "#a", ".st0", "*", "g.x.y").
 struct Selector {
-    std::string type; // empty matches any element
-    std::string id;
-    std::vector<std::string> classes;
+  std::string type;  // empty matches any element
+  std::string id;
+  std::vector<std::string> classes;
 
-    // CSS specificity packed as id·10000 + class·100 + type.
-    int specificity() const;
+  // CSS specificity packed as id·10000 + class·100 + type.
+  int specificity() const;
 };
 
 struct StyleRule {
-    Selector selector;
-    std::vector<Declaration> declarations;
-    int order = 0; // position in the document's sheets, for equal specificity
+  Selector selector;
+  std::vector<Declaration> declarations;
+  int order = 0;  // position in the document's sheets, for equal specificity
 };
 
 struct StyleSheet {
-    std::vector<StyleRule> rules;
-    // Selectors and at-rules that were not understood and so not applied.
-    std::vector<std::string> skipped;
+  std::vector<StyleRule> rules;
+  // Selectors and at-rules that were not understood and so not applied.
+  std::vector<std::string> skipped;
 };
 
 // Appends the rules of one <style> element's text to the sheet.
@@ -44,4 +44,4 @@ void parseStyleSheet(std::string_view text, StyleSheet& sheet);
 // supported language (combinators, attributes, pseudo-classes).
 bool parseSelector(std::string_view text, Selector& selector);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -1,17 +1,17 @@
 #include "app/svg/style/Length.h"
 
-#include "app/svg/document/Scanner.h"
-
 #include <cmath>
 #include <string>
+
+#include "app/svg/document/Scanner.h"
 
 namespace lumetra::svg {
 
 namespace {
 
 struct UnitName {
-    std::string_view name;
-    LengthUnit unit;
+  std::string_view name;
+  LengthUnit unit;
 };
 
 constexpr UnitName unitNames[] = {
@@ -21,28 +21,28 @@ constexpr UnitName unitNames[] = {
 };
 
 std::optional<LengthUnit> unitByName(std::string_view name) {
-    if (name.empty()) return LengthUnit::None;
-    std::string lowered(name);
-    for (char& c : lowered)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    for (const auto& entry : unitNames)
-        if (entry.name == lowered) return entry.unit;
-    return std::nullopt;
+  if (name.empty()) return LengthUnit::None;
+  std::string lowered(name);
+  for (char& c : lowered)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  for (const auto& entry : unitNames)
+    if (entry.name == lowered) return entry.unit;
+  return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Length> parseLength(std::string_view text) {
-    Scanner scanner(trim(text));
-    const auto value = scanner.number();
-    if (!value) return std::nullopt;
-    const auto unit = unitByName(scanner.identifier());
-    if (!unit || !scanner.atEnd()) return std::nullopt;
-    return Length{*value, *unit};
+  Scanner scanner(trim(text));
+  const auto value = scanner.number();
+  if (!value) return std::nullopt;
+  const auto unit = unitByName(scanner.identifier());
+  if (!unit || !scanner.atEnd()) return std::nullopt;
+  return Length{*value, *unit};
 }
 
 double resolveLength(const Length& length, const LengthContext& context) {
-    switch (length.unit) {
+  switch (length.unit) {
     case LengthUnit::None:
     case LengthUnit::Px: return length.value;
     case LengthUnit::Pt: return length.value * 4.0 / 3.0;
@@ -54,12 +54,12 @@ double resolveLength(const Length& length, const LengthContext& context) {
     // Without font metrics the x-height is taken as half the em, as browsers do.
     case LengthUnit::Ex: return length.value * context.fontSize / 2.0;
     case LengthUnit::Percent: return length.value * context.percentBase / 100.0;
-    }
-    return length.value;
+  }
+  return length.value;
 }
 
 double normalizedDiagonal(double width, double height) {
-    return std::sqrt((width * width + height * height) / 2.0);
+  return std::sqrt((width * width + height * height) / 2.0);
 }
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -9,15 +9,15 @@ namespace lumetra::svg {
 enum class LengthUnit { None, Px, Pt, Pc, Mm, Cm, In, Em, Ex, Percent };
 
 struct Length {
-    double value = 0.0;
-    LengthUnit unit = LengthUnit::None;
-    friend bool operator==(const Length&, const Length&) = default;
+  double value = 0.0;
+  LengthUnit unit = LengthUnit::None;
+  friend bool operator==(const Length&, const Length&) = default;
 };
 
 // What relative units are relative to.
 struct LengthContext {
-    double fontSize = 16.0;
-    double percentBase = 0.0; // the viewport width, height or normalised diagonal
+  double fontSize = 16.0;
+  double percentBase = 0.0;  // the viewport width, height or normalised diagonal
 };
 
 std::optional<Length> parseLength(std::string_view text);
@@ -26,4 +26,4 @@ double resolveLength(const Length& length, const LengthContext& context);
 // refer to: sqrt((w² + h²) / 2).
 double normalizedDiagonal(double width, double height);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -1,5 +1,7 @@
 #include "app/svg/text/TextElement.h"
 
+#include <algorithm>
+
 #include "app/svg/document/Builders.h"
 #include "app/svg/effects/Picture.h"
 #include "app/svg/geometry/ShapeArt.h"
@@ -8,190 +10,193 @@
 #include "app/svg/text/TextSpanEffects.h"
 #include "app/text/TextMeasure.h"
 
-#include <algorithm>
-
 namespace lumetra::svg {
 
 namespace {
 
 text::ResolvedFont fontOf(const ComputedStyle& style) {
-    return text::resolveFont({style.text.families, style.text.fontWeight, style.text.slant});
+  return text::resolveFont({style.text.families, style.text.fontWeight, style.text.slant});
 }
 
 // Where the characters lie in the text's user space: what objectBoundingBox paint refers to.
 Box textBox(const TextContent& content, const std::vector<PlacedCharacter>& placed,
             const std::vector<text::ResolvedFont>& fonts) {
-    Box box;
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const std::size_t span = content.characters[i].span;
-        const text::VerticalMetrics m = text::verticalMetrics(fonts[span], content.spans[span].style.fontSize);
-        const Point& o = placed[i].origin;
-        box.include(Point{o.x, o.y - m.ascent});
-        box.include(Point{o.x + placed[i].advance, o.y + m.descent});
-    }
-    return box;
+  Box box;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const std::size_t span = content.characters[i].span;
+    const text::VerticalMetrics m = text::verticalMetrics(fonts[span], content.spans[span].style.fontSize);
+    const Point& o = placed[i].origin;
+    box.include(Point{o.x, o.y - m.ascent});
+    box.include(Point{o.x + placed[i].advance, o.y + m.descent});
+  }
+  return box;
 }
 
 // The span's own opacity goes into its paint, as a shape's goes into its object: the host
 // draws each run with the opacity of its frame only.
 SpanLook lookOf(ImportContext& context, const TextSpan& span, double opacity, const text::ResolvedFont& font,
                 const PaintTarget& target, const Scope& scope) {
-    const ComputedStyle& style = span.style;
-    SpanLook look;
-    look.font = font;
-    look.fill = resolvePaint(context, style.fill, style, style.fillOpacity * opacity, target, false, scope.contextStyle);
-    const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
-    look.strokeWidth = resolveLength(style.strokeWidth, lengths);
-    if (look.strokeWidth > 0)
-        look.stroke =
-            resolvePaint(context, style.stroke, style, style.strokeOpacity * opacity, target, true, scope.contextStyle);
-    look.isDrawn = style.isVisible && (look.fill.isPainted || look.stroke.isPainted);
-    if (!style.dashArray.empty() && look.stroke.isPainted)
-        context.warn(span.element, "dashed text strokes are drawn solid");
-    return look;
+  const ComputedStyle& style = span.style;
+  SpanLook look;
+  look.font = font;
+  look.fill = resolvePaint(context, style.fill, style, style.fillOpacity * opacity, target, false, scope.contextStyle);
+  const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
+  look.strokeWidth = resolveLength(style.strokeWidth, lengths);
+  if (look.strokeWidth > 0)
+    look.stroke =
+        resolvePaint(context, style.stroke, style, style.strokeOpacity * opacity, target, true, scope.contextStyle);
+  look.isDrawn = style.isVisible && (look.fill.isPainted || look.stroke.isPainted);
+  if (!style.dashArray.empty() && look.stroke.isPainted)
+    context.warn(span.element, "dashed text strokes are drawn solid");
+  return look;
 }
 
 // Vertical text as the browser draws Latin letters in it: the horizontal line turned a quarter
 // clockwise about the text's start, centred on its central baseline.
 Matrix turnedSideways(TextContent& content, const Matrix& ctm) {
-    const TextCharacter& first = content.characters.front();
-    const Point start{first.x.value_or(0), first.y.value_or(0)};
-    for (TextSpan& span : content.spans)
-        if (span.style.text.dominantBaseline == Baseline::Alphabetic) span.style.text.dominantBaseline = Baseline::Central;
-    return ctm * Matrix::translation(start.x, start.y) * Matrix::rotation(90) * Matrix::translation(-start.x, -start.y);
+  const TextCharacter& first = content.characters.front();
+  const Point start{first.x.value_or(0), first.y.value_or(0)};
+  for (TextSpan& span : content.spans)
+    if (span.style.text.dominantBaseline == Baseline::Alphabetic) span.style.text.dominantBaseline = Baseline::Central;
+  return ctm * Matrix::translation(start.x, start.y) * Matrix::rotation(90) * Matrix::translation(-start.x, -start.y);
 }
 
 // The letters' outlines of each span, the characters on paths set along them.
 std::vector<PathGeometry> outlinesOf(ImportContext& context, TextContent& content,
                                      const std::vector<text::ResolvedFont>& fonts, const Scope& scope) {
-    std::vector<std::optional<PathSampler>> samplers(content.spans.size());
-    std::vector<const PathSampler*> paths(content.spans.size(), nullptr);
-    for (std::size_t s = 0; s < content.spans.size(); ++s) {
-        TextSpan& span = content.spans[s];
-        if (span.path != s || !(samplers[s] = textPathOf(context, span.element, scope))) continue;
-        paths[s] = &*samplers[s];
-        span.pathStart = startOffsetOf(span.element, *samplers[s], span.style.fontSize);
-    }
-    return spanOutlines(content, layOutText(content, fonts, scope), fonts, paths);
+  std::vector<std::optional<PathSampler>> samplers(content.spans.size());
+  std::vector<const PathSampler*> paths(content.spans.size(), nullptr);
+  for (std::size_t s = 0; s < content.spans.size(); ++s) {
+    TextSpan& span = content.spans[s];
+    if (span.path != s || !(samplers[s] = textPathOf(context, span.element, scope))) continue;
+    paths[s] = &*samplers[s];
+    span.pathStart = startOffsetOf(span.element, *samplers[s], span.style.fontSize);
+  }
+  return spanOutlines(content, layOutText(content, fonts, scope), fonts, paths);
 }
 
 std::vector<text::ResolvedFont> fontsOf(const TextContent& content) {
-    std::vector<text::ResolvedFont> fonts;
-    for (const TextSpan& span : content.spans) fonts.push_back(fontOf(span.style));
-    return fonts;
+  std::vector<text::ResolvedFont> fonts;
+  for (const TextSpan& span : content.spans)
+    fonts.push_back(fontOf(span.style));
+  return fonts;
 }
 
 // Text on a path as the outlines of its glyphs, each span's painted as a shape.
 std::unique_ptr<model::Art> outlineArt(ImportContext& context, TextContent& content,
-                                       const std::vector<text::ResolvedFont>& fonts, const Matrix& ctm, const Scope& scope) {
-    context.warn(content.spans.front().element, "text on a path is drawn as the outlines of its letters");
-    const std::vector<PathGeometry> outlines = outlinesOf(context, content, fonts, scope);
-    const std::vector<std::size_t> owners = effectOwners(content);
-    // Front to back; the shapes of consecutive spans with one owner share its effects.
-    std::vector<std::unique_ptr<model::Art>> parts;
-    std::vector<std::unique_ptr<model::Art>> shapes;
-    auto endPart = [&](std::size_t owner) {
-        parts.push_back(withSpanEffects(context, content, owner, scope, joinedParts(std::move(shapes))));
-        shapes.clear();
-    };
-    for (std::size_t s = outlines.size(); s-- > 0;) {
-        if (s + 1 < outlines.size() && owners[s] != owners[s + 1]) endPart(owners[s + 1]);
-        if (outlines[s].empty()) continue;
-        const TextSpan& span = content.spans[s];
-        Scope spanScope = scope;
-        spanScope.opacity *= spanOpacity(content, s);
-        if (auto art = makeShapeArt(context, {span.element, outlines[s], span.style, ctm, spanScope}))
-            shapes.push_back(std::move(art));
-    }
-    if (!outlines.empty()) endPart(owners.front());
-    return joinedParts(std::move(parts));
+                                       const std::vector<text::ResolvedFont>& fonts, const Matrix& ctm,
+                                       const Scope& scope) {
+  context.warn(content.spans.front().element, "text on a path is drawn as the outlines of its letters");
+  const std::vector<PathGeometry> outlines = outlinesOf(context, content, fonts, scope);
+  const std::vector<std::size_t> owners = effectOwners(content);
+  // Front to back; the shapes of consecutive spans with one owner share its effects.
+  std::vector<std::unique_ptr<model::Art>> parts;
+  std::vector<std::unique_ptr<model::Art>> shapes;
+  auto endPart = [&](std::size_t owner) {
+    parts.push_back(withSpanEffects(context, content, owner, scope, joinedParts(std::move(shapes))));
+    shapes.clear();
+  };
+  for (std::size_t s = outlines.size(); s-- > 0;) {
+    if (s + 1 < outlines.size() && owners[s] != owners[s + 1]) endPart(owners[s + 1]);
+    if (outlines[s].empty()) continue;
+    const TextSpan& span = content.spans[s];
+    Scope spanScope = scope;
+    spanScope.opacity *= spanOpacity(content, s);
+    if (auto art = makeShapeArt(context, {span.element, outlines[s], span.style, ctm, spanScope}))
+      shapes.push_back(std::move(art));
+  }
+  if (!outlines.empty()) endPart(owners.front());
+  return joinedParts(std::move(parts));
 }
 
-} // namespace
+}  // namespace
 
 void warnUnsupportedTextFeatures(ImportContext& context, pugi::xml_node text, const TextContent& content) {
-    struct Feature {
-        bool TextStyle::*flag;
-        const char* what;
-    };
-    static constexpr Feature features[] = {
-        {&TextStyle::isSmallCaps, "small capitals are drawn as the letters themselves"},
-        {&TextStyle::hasDecoration, "text decoration lines are not drawn"},
-        {&TextStyle::isKerningOff, "kerning cannot be turned off"},
-        {&TextStyle::hasUnsupportedBaseline, "this baseline alignment is drawn on the alphabetic baseline"},
-    };
-    for (const Feature& feature : features) {
-        const bool isUsed = std::any_of(content.spans.begin(), content.spans.end(),
-                                        [&](const TextSpan& span) { return span.style.text.*feature.flag; });
-        if (isUsed) context.warn(text, feature.what);
-    }
-    // The browser sets Latin letters of vertical text sideways, as they are drawn here, and
-    // the letters of East Asian scripts upright.
-    const bool hasUprightLetters = std::any_of(content.characters.begin(), content.characters.end(),
-                                               [](const TextCharacter& c) { return c.value >= 0x1100; });
-    if (content.spans.front().style.text.isVertical && hasUprightLetters)
-        context.warn(text, "vertical text is drawn turned sideways, also where its letters would stand upright");
+  struct Feature {
+    bool TextStyle::*flag;
+    const char* what;
+  };
+  static constexpr Feature features[] = {
+      {&TextStyle::isSmallCaps, "small capitals are drawn as the letters themselves"},
+      {&TextStyle::hasDecoration, "text decoration lines are not drawn"},
+      {&TextStyle::isKerningOff, "kerning cannot be turned off"},
+      {&TextStyle::hasUnsupportedBaseline, "this baseline alignment is drawn on the alphabetic baseline"},
+  };
+  for (const Feature& feature : features) {
+    const bool isUsed = std::any_of(content.spans.begin(), content.spans.end(),
+                                    [&](const TextSpan& span) { return span.style.text.*feature.flag; });
+    if (isUsed) context.warn(text, feature.what);
+  }
+  // The browser sets Latin letters of vertical text sideways, as they are drawn here, and
+  // the letters of East Asian scripts upright.
+  const bool hasUprightLetters = std::any_of(content.characters.begin(), content.characters.end(),
+                                             [](const TextCharacter& c) { return c.value >= 0x1100; });
+  if (content.spans.front().style.text.isVertical && hasUprightLetters)
+    context.warn(text, "vertical text is drawn turned sideways, also where its letters would stand upright");
 }
 
 std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node element, const ComputedStyle& style,
                                       const Scope& scope) {
-    TextContent content = collectTextContent(context, element, style, scope);
-    if (content.characters.empty()) return nullptr;
-    warnUnsupportedTextFeatures(context, element, content);
-    const Matrix ctm = content.spans.front().style.text.isVertical ? turnedSideways(content, scope.ctm) : scope.ctm;
-    const std::vector<text::ResolvedFont> fonts = fontsOf(content);
-    const bool isOnPath =
-        std::any_of(content.spans.begin(), content.spans.end(), [](const TextSpan& span) { return span.path.has_value(); });
-    if (isOnPath) return outlineArt(context, content, fonts, ctm, scope);
-    const std::vector<PlacedCharacter> placed = layOutText(content, fonts, scope);
+  TextContent content = collectTextContent(context, element, style, scope);
+  if (content.characters.empty()) return nullptr;
+  warnUnsupportedTextFeatures(context, element, content);
+  const Matrix ctm = content.spans.front().style.text.isVertical ? turnedSideways(content, scope.ctm) : scope.ctm;
+  const std::vector<text::ResolvedFont> fonts = fontsOf(content);
+  const bool isOnPath = std::any_of(content.spans.begin(), content.spans.end(),
+                                    [](const TextSpan& span) { return span.path.has_value(); });
+  if (isOnPath) return outlineArt(context, content, fonts, ctm, scope);
+  const std::vector<PlacedCharacter> placed = layOutText(content, fonts, scope);
 
-    PaintTarget target(element, nullptr, ctm, scope.viewportWidth, scope.viewportHeight);
-    target.measuredBox = textBox(content, placed, fonts);
-    std::vector<SpanLook> looks;
-    for (std::size_t s = 0; s < content.spans.size(); ++s)
-        looks.push_back(lookOf(context, content.spans[s], spanOpacity(content, s), fonts[s], target, scope));
+  PaintTarget target(element, nullptr, ctm, scope.viewportWidth, scope.viewportHeight);
+  target.measuredBox = textBox(content, placed, fonts);
+  std::vector<SpanLook> looks;
+  for (std::size_t s = 0; s < content.spans.size(); ++s)
+    looks.push_back(lookOf(context, content.spans[s], spanOpacity(content, s), fonts[s], target, scope));
 
-    // As for shapes (makeShapeArt): faded letters filled and stroked with a pen wider than two
-    // pixels make the text a picture of itself drawn opaque.
-    const bool isFadedAsWhole = scope.opacity < 1 && std::any_of(looks.begin(), looks.end(), [&](const SpanLook& look) {
+  // As for shapes (makeShapeArt): faded letters filled and stroked with a pen wider than two
+  // pixels make the text a picture of itself drawn opaque.
+  const bool isFadedAsWhole =
+      scope.opacity < 1 && std::any_of(looks.begin(), looks.end(), [&](const SpanLook& look) {
         return look.fill.isPainted && look.stroke.isPainted && look.strokeWidth * ctm.meanScale() > 2;
-    });
-    const auto& order = style.paintOrder;
-    TextPlacement placement;
-    placement.ctm = ctm;
-    placement.isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
-                              std::find(order.begin(), order.end(), PaintLayer::Fill);
-    placement.opacity = isFadedAsWhole ? 1.0 : scope.opacity;
-    const std::vector<std::size_t> owners = effectOwners(content);
-    std::vector<std::size_t> distinct(owners.begin(), owners.end());
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    std::unique_ptr<model::Art> art;
-    if (distinct.size() == 1) {
-        art = makeTextArt(content, placed, looks, placement);
-    } else {
-        // Each owner's characters alone, laid out with the whole text; later spans in front.
-        std::vector<std::unique_ptr<model::Art>> parts;
-        for (auto owner = distinct.rbegin(); owner != distinct.rend(); ++owner) {
-            std::vector<SpanLook> own = looks;
-            for (std::size_t s = 0; s < own.size(); ++s) own[s].isDrawn = own[s].isDrawn && owners[s] == *owner;
-            parts.push_back(withSpanEffects(context, content, *owner, scope, makeTextArt(content, placed, own, placement)));
-        }
-        art = joinedParts(std::move(parts));
+      });
+  const auto& order = style.paintOrder;
+  TextPlacement placement;
+  placement.ctm = ctm;
+  placement.isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
+                            std::find(order.begin(), order.end(), PaintLayer::Fill);
+  placement.opacity = isFadedAsWhole ? 1.0 : scope.opacity;
+  const std::vector<std::size_t> owners = effectOwners(content);
+  std::vector<std::size_t> distinct(owners.begin(), owners.end());
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  std::unique_ptr<model::Art> art;
+  if (distinct.size() == 1) {
+    art = makeTextArt(content, placed, looks, placement);
+  } else {
+    // Each owner's characters alone, laid out with the whole text; later spans in front.
+    std::vector<std::unique_ptr<model::Art>> parts;
+    for (auto owner = distinct.rbegin(); owner != distinct.rend(); ++owner) {
+      std::vector<SpanLook> own = looks;
+      for (std::size_t s = 0; s < own.size(); ++s)
+        own[s].isDrawn = own[s].isDrawn && owners[s] == *owner;
+      parts.push_back(withSpanEffects(context, content, *owner, scope, makeTextArt(content, placed, own, placement)));
     }
-    return art && isFadedAsWhole ? effectPicture(std::move(art), opacityPictureEffect, scope.opacity) : std::move(art);
+    art = joinedParts(std::move(parts));
+  }
+  return art && isFadedAsWhole ? effectPicture(std::move(art), opacityPictureEffect, scope.opacity) : std::move(art);
 }
 
 PathGeometry textGeometry(ImportContext& context, pugi::xml_node text, const ComputedStyle& style, const Scope& scope) {
-    TextContent content = collectTextContent(context, text, style, scope);
-    if (content.characters.empty()) return {};
-    const Matrix sideways = content.spans.front().style.text.isVertical ? turnedSideways(content, Matrix{}) : Matrix{};
-    PathGeometry geometry;
-    for (PathGeometry& outline : outlinesOf(context, content, fontsOf(content), scope)) {
-        transformGeometry(outline, sideways);
-        for (Subpath& subpath : outline) geometry.push_back(std::move(subpath));
-    }
-    return geometry;
+  TextContent content = collectTextContent(context, text, style, scope);
+  if (content.characters.empty()) return {};
+  const Matrix sideways = content.spans.front().style.text.isVertical ? turnedSideways(content, Matrix{}) : Matrix{};
+  PathGeometry geometry;
+  for (PathGeometry& outline : outlinesOf(context, content, fontsOf(content), scope)) {
+    transformGeometry(outline, sideways);
+    for (Subpath& subpath : outline)
+      geometry.push_back(std::move(subpath));
+  }
+  return geometry;
 }
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

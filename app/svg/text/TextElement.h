@@ -14,4 +14,4 @@ void warnUnsupportedTextFeatures(ImportContext& context, pugi::xml_node text, co
 // The outlines of a text's letters in its own user space: what a text in a clip path clips to.
 PathGeometry textGeometry(ImportContext& context, pugi::xml_node text, const ComputedStyle& style, const Scope& scope);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

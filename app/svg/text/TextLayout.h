@@ -2,20 +2,20 @@
 // Where each character of a text goes: text chunks started by absolute positions, advances from
 // the fonts, spacing, textLength, text-anchor and baselines, as the browser lays SVG text out.
 
+#include <functional>
+
 #include "app/svg/text/TextContent.h"
 #include "app/text/FontResolver.h"
 #include "app/text/TextMeasure.h"
 
-#include <functional>
-
 namespace lumetra::svg {
 
 struct PlacedCharacter {
-    Point origin; // on its baseline, in the text's user space
-    double advance = 0;
-    double horizontalScale = 1;
-    // Starts where the previous character ends, as one drawing of both would place it.
-    bool continuesPrevious = false;
+  Point origin;  // on its baseline, in the text's user space
+  double advance = 0;
+  double horizontalScale = 1;
+  // Starts where the previous character ends, as one drawing of both would place it.
+  bool continuesPrevious = false;
 };
 
 // Characters of one span in a row are shaped together, as the browser shapes them (without
@@ -27,4 +27,4 @@ void forEachShapedRow(const TextContent& content, const std::vector<text::Resolv
 std::vector<PlacedCharacter> layOutText(const TextContent& content, const std::vector<text::ResolvedFont>& fonts,
                                         const Scope& scope);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

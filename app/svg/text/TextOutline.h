@@ -13,4 +13,4 @@ std::vector<PathGeometry> spanOutlines(const TextContent& content, const std::ve
                                        const std::vector<text::ResolvedFont>& fonts,
                                        const std::vector<const PathSampler*>& paths);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

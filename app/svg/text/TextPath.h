@@ -1,33 +1,33 @@
 #pragma once
 // The path a <textPath> sets its characters on, measured along its length.
 
+#include <optional>
+
 #include "app/svg/document/ImportContext.h"
 #include "app/svg/geometry/PathGeometry.h"
-
-#include <optional>
 
 namespace lumetra::svg {
 
 struct PathPoint {
-    Point point;
-    double angle = 0; // of the direction of travel, radians
+  Point point;
+  double angle = 0;  // of the direction of travel, radians
 };
 
 class PathSampler {
-public:
-    explicit PathSampler(const PathGeometry& geometry);
-    double length() const { return length_; }
-    // Nothing before the start or past the end: characters there are not drawn.
-    std::optional<PathPoint> at(double distance) const;
+ public:
+  explicit PathSampler(const PathGeometry& geometry);
+  double length() const { return length_; }
+  // Nothing before the start or past the end: characters there are not drawn.
+  std::optional<PathPoint> at(double distance) const;
 
-private:
-    struct Piece {
-        CubicSegment curve;
-        Point start;
-        double from = 0, length = 0;
-    };
-    std::vector<Piece> pieces_;
-    double length_ = 0;
+ private:
+  struct Piece {
+    CubicSegment curve;
+    Point start;
+    double from = 0, length = 0;
+  };
+  std::vector<Piece> pieces_;
+  double length_ = 0;
 };
 
 // The path of the textPath's href (or path attribute), in the text's user space; nothing, with a
@@ -36,4 +36,4 @@ std::optional<PathSampler> textPathOf(ImportContext& context, pugi::xml_node tex
 // The startOffset attribute: a length, or a percentage of the path's length.
 double startOffsetOf(pugi::xml_node textPath, const PathSampler& path, double fontSize);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

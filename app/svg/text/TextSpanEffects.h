@@ -2,10 +2,10 @@
 // Filters, clip paths and masks on spans inside a text: the characters of such a span are made
 // into art of their own, which carries the span's effects.
 
-#include "app/svg/text/TextContent.h"
-
 #include <memory>
 #include <vector>
+
+#include "app/svg/text/TextContent.h"
 
 namespace lumetra::svg {
 
@@ -21,4 +21,4 @@ std::unique_ptr<model::Art> withSpanEffects(ImportContext& context, const TextCo
 // The parts, front to back, as one art; nothing when no part draws anything.
 std::unique_ptr<model::Art> joinedParts(std::vector<std::unique_ptr<model::Art>> frontToBack);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

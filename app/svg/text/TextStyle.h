@@ -2,9 +2,9 @@
 // The text properties of an element after cascade and inheritance: font, anchor, spacing and
 // what text can ask for that the host cannot show.
 
-#include "app/text/FontRequest.h"
-
 #include <string_view>
+
+#include "app/text/FontRequest.h"
 
 namespace lumetra::svg {
 
@@ -15,23 +15,23 @@ enum class TextAnchor { Start, Middle, End };
 enum class Baseline { Alphabetic, Middle, Central, Hanging, BeforeEdge, AfterEdge, Mathematical };
 
 struct TextStyle {
-    std::vector<text::FontFamily> families; // empty: the browser's standard font
-    int fontWeight = 400;
-    text::FontSlant slant = text::FontSlant::Upright;
-    bool isSmallCaps = false;
-    TextAnchor anchor = TextAnchor::Start;
-    // User units, resolved where declared (em against that element's font size).
-    double letterSpacing = 0;
-    double wordSpacing = 0;
-    bool isVertical = false;
-    bool isRightToLeft = false;
-    bool isSpacePreserved = false;
-    bool hasDecoration = false;
-    bool isKerningOff = false;
-    Baseline dominantBaseline = Baseline::Alphabetic;
-    // Not inherited: the text builder clears them for each child element.
-    double baselineShift = 0; // user units, upwards
-    bool hasUnsupportedBaseline = false;
+  std::vector<text::FontFamily> families;  // empty: the browser's standard font
+  int fontWeight = 400;
+  text::FontSlant slant = text::FontSlant::Upright;
+  bool isSmallCaps = false;
+  TextAnchor anchor = TextAnchor::Start;
+  // User units, resolved where declared (em against that element's font size).
+  double letterSpacing = 0;
+  double wordSpacing = 0;
+  bool isVertical = false;
+  bool isRightToLeft = false;
+  bool isSpacePreserved = false;
+  bool hasDecoration = false;
+  bool isKerningOff = false;
+  Baseline dominantBaseline = Baseline::Alphabetic;
+  // Not inherited: the text builder clears them for each child element.
+  double baselineShift = 0;  // user units, upwards
+  bool hasUnsupportedBaseline = false;
 };
 
 // A text property given as a declaration or attribute; false when the name is no text property
@@ -40,4 +40,4 @@ bool applyTextProperty(ComputedStyle& style, std::string_view name, std::string_
                        const ComputedStyle& parent);
 bool isTextProperty(std::string_view name);
 
-} // namespace lumetra::svg
+}  // namespace lumetra::svg

@@ -4,7 +4,8 @@ namespace lumetra::testing::art {
 
 ArtPtr polyline(std::vector<model::Point> points, bool isClosed) {
   auto path = model::Art::make(model::ArtKind::Path);
-  for (model::Point p : points) path->segments.push_back({p, p, p, true});
+  for (model::Point p : points)
+    path->segments.push_back({p, p, p, true});
   path->isClosed = isClosed;
   return path;
 }
@@ -32,11 +33,9 @@ model::LiveEffect effect(std::string name, std::vector<std::pair<std::string, mo
 }
 
 model::LiveEffect dropShadow(double horz, double vert, double blur, double opacity) {
-  return effect("Adobe Drop Shadow", {{"horz", horz},
-                                      {"vert", vert},
-                                      {"blur", blur},
-                                      {"sclr", model::Colour::rgb(0, 0, 0)},
-                                      {"opac", opacity}});
+  return effect(
+      "Adobe Drop Shadow",
+      {{"horz", horz}, {"vert", vert}, {"blur", blur}, {"sclr", model::Colour::rgb(0, 0, 0)}, {"opac", opacity}});
 }
 
 std::string between(const std::string& text, const std::string& from, const std::string& to) {
@@ -52,11 +51,14 @@ std::string bodyOf(std::vector<ArtPtr> art, bool debug) {
   return drawBody(host.exportPage(debug));
 }
 
-std::string drawBody(const std::string& page) { return between(page, "function draw(ctx) {", "\n    }"); }
+std::string drawBody(const std::string& page) {
+  return between(page, "function draw(ctx) {", "\n    }");
+}
 
 size_t occurrences(const std::string& text, const std::string& needle) {
   size_t count = 0;
-  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++count;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size()))
+    ++count;
   return count;
 }
 

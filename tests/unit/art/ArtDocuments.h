@@ -51,6 +51,8 @@ std::string between(const std::string& text, const std::string& from, const std:
 // How often needle occurs in text.
 size_t occurrences(const std::string& text, const std::string& needle);
 // One statement line as the page writes it in normal mode.
-inline std::string line(const std::string& statement) { return "\n      " + statement; }
+inline std::string line(const std::string& statement) {
+  return "\n      " + statement;
+}
 
 }  // namespace lumetra::testing::art

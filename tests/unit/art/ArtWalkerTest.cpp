@@ -130,13 +130,15 @@ TEST(ArtWalker, LegacyTextWritesOnlyItsCommentAndOpacity) {
   auto document = documentOf(artList(std::move(text)));
   TestHost host(document);
   const std::string body = drawBody(host.exportPage());
-  EXPECT_THAT(body, ::testing::EndsWith("// art/Old" + line("ctx.globalAlpha = alpha * 0.50;") + line("ctx.restore();")));
+  EXPECT_THAT(body,
+              ::testing::EndsWith("// art/Old" + line("ctx.globalAlpha = alpha * 0.50;") + line("ctx.restore();")));
 }
 
 TEST(ArtWalker, DebugModeNamesTheArtType) {
   auto document = documentOf(artList(square("P", 10)));
   TestHost host(document);
-  EXPECT_THAT(drawBody(host.exportPage(true)), HasSubstr("\n    // art/P\n    // Art type = kPathArt (2)\n\n    // Art is compound = 0"));
+  EXPECT_THAT(drawBody(host.exportPage(true)),
+              HasSubstr("\n    // art/P\n    // Art type = kPathArt (2)\n\n    // Art is compound = 0"));
 }
 
 ArtPtr pathfinder(std::vector<ArtPtr> result, model::Colour fill) {
@@ -148,8 +150,8 @@ ArtPtr pathfinder(std::vector<ArtPtr> result, model::Colour fill) {
 }
 
 TEST(ArtWalker, PathfinderStylePaintsTheFirstSimplePathOfItsResult) {
-  auto document = documentOf(artList(pathfinder(artList(square("Front", 30), square("Back", 10, model::Colour::rgb(1, 0, 0))),
-                                                model::Colour::rgb(0, 1, 0))));
+  auto document = documentOf(artList(pathfinder(
+      artList(square("Front", 30), square("Back", 10, model::Colour::rgb(1, 0, 0))), model::Colour::rgb(0, 1, 0))));
   TestHost host(document);
   const std::string body = drawBody(host.exportPage());
   const std::string back = between(body, "// art/Pf/Back", "// art/Pf/Front");
@@ -161,7 +163,8 @@ TEST(ArtWalker, PathfinderStyleUnusedByItsResultDoesNotPaintTheNextPath) {
   auto compound = group(artList(rectanglePath(10, 60, 30, 40)), "Compound", model::ArtKind::CompoundPath);
   compound->style.isFilled = true;
   compound->style.fill = model::Colour::rgb(1, 0, 0);
-  auto document = documentOf(artList(square("Next", 50), pathfinder(artList(std::move(compound)), model::Colour::rgb(0, 1, 0))));
+  auto document =
+      documentOf(artList(square("Next", 50), pathfinder(artList(std::move(compound)), model::Colour::rgb(0, 1, 0))));
   TestHost host(document);
   const std::string body = drawBody(host.exportPage());
   EXPECT_THAT(body, Not(HasSubstr("rgb(0, 255, 0)")));
@@ -186,11 +189,13 @@ TEST(ArtWalker, SymbolInstanceIsPlacedByItsMatrixAndCallsItsFunction) {
   auto document = documentWithSymbol({1, 0, 0, 1, 50, 20});
   TestHost host(document);
   const std::string page = host.exportPage();
-  EXPECT_THAT(drawBody(page), HasSubstr(line("ctx.save();") + line("ctx.transform(1.000, 0.000, 0.000, 1.000, 50.0, 80.0);") +
-                                        line("star(ctx);") + line("ctx.restore();")));
+  EXPECT_THAT(drawBody(page),
+              HasSubstr(line("ctx.save();") + line("ctx.transform(1.000, 0.000, 0.000, 1.000, 50.0, 80.0);") +
+                        line("star(ctx);") + line("ctx.restore();")));
   // The definition is drawn with y mirrored, which the instance's mirrored matrix undoes.
-  EXPECT_THAT(between(page, "function star(ctx) {", "\n    }"),
-              HasSubstr(line("ctx.moveTo(0.0, -10.0);") + line("ctx.lineTo(10.0, -10.0);") + line("ctx.lineTo(10.0, -0.0);")));
+  EXPECT_THAT(
+      between(page, "function star(ctx) {", "\n    }"),
+      HasSubstr(line("ctx.moveTo(0.0, -10.0);") + line("ctx.lineTo(10.0, -10.0);") + line("ctx.lineTo(10.0, -0.0);")));
 }
 
 // Pattern art is not pre-scanned, so a symbol placed in it has no symbol function.
@@ -209,8 +214,9 @@ TEST(ArtWalker, SymbolInstanceWithoutFunctionWritesOnlyItsPlacement) {
   document.layers.front().group->children.front() = rectanglePath(10, 60, 30, 40, patternFill);
   TestHost host(document);
   const std::string patterns = between(host.exportPage(), "function drawPatterns() {", "\n    }");
-  EXPECT_THAT(patterns, HasSubstr(line("ctx1.save();") + line("ctx1.transform(2.000, 0.000, 0.000, -2.000, 0.0, 0.0);") +
-                                  line("ctx1.restore();")));
+  EXPECT_THAT(patterns,
+              HasSubstr(line("ctx1.save();") + line("ctx1.transform(2.000, 0.000, 0.000, -2.000, 0.0, 0.0);") +
+                        line("ctx1.restore();")));
 }
 
 TEST(ArtWalker, EmptyGroupsAndCompoundPathsDrawNothingInside) {

@@ -1,8 +1,7 @@
 // Colour text, fill styles through the mirror, gradients with their stops and pattern fills.
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include "tests/unit/art/ArtDocuments.h"
 
@@ -37,7 +36,8 @@ TEST(Colours, PlainColoursAreTruncatedComponentsInTheirFullColour) {
   const Case cases[] = {
       {"rgb", model::Colour::rgb(1, 0.5, 0), "\"rgb(255, 127, 0)\""},
       {"0.999 truncates to 254", model::Colour::rgb(0.999, 0.001, 0.5), "\"rgb(254, 0, 127)\""},
-      {"gray is ink: a quarter ink is three quarters light", colour(model::Colour::Kind::Gray, {0.25}), "\"rgb(191, 191, 191)\""},
+      {"gray is ink: a quarter ink is three quarters light", colour(model::Colour::Kind::Gray, {0.25}),
+       "\"rgb(191, 191, 191)\""},
       {"full gray ink is black", colour(model::Colour::Kind::Gray, {1}), "\"rgb(0, 0, 0)\""},
       {"spot colour ignores its tint", spot, "\"rgb(51, 102, 153)\""},
   };
@@ -50,13 +50,15 @@ TEST(Colours, PlainColoursAreTruncatedComponentsInTheirFullColour) {
     custom.values[1] = 0.4;
     custom.values[2] = 0.6;
     document.customColours.push_back(custom);
-    EXPECT_THAT(fillStatementsOf(std::move(document)), HasSubstr(line("ctx.fillStyle = " + c.text + ";") + line("ctx.fill();")));
+    EXPECT_THAT(fillStatementsOf(std::move(document)),
+                HasSubstr(line("ctx.fillStyle = " + c.text + ";") + line("ctx.fill();")));
   }
 }
 
 TEST(Colours, ProcessColourGoesThroughTheColourConversion) {
-  auto document = documentOf(artList(named(rectanglePath(10, 90, 40, 60, colour(model::Colour::Kind::Process, {0, 0, 0, 0})), "Paper"),
-                                     named(rectanglePath(10, 90, 40, 60, colour(model::Colour::Kind::Process, {0, 0, 0, 1})), "Ink")));
+  auto document = documentOf(
+      artList(named(rectanglePath(10, 90, 40, 60, colour(model::Colour::Kind::Process, {0, 0, 0, 0})), "Paper"),
+              named(rectanglePath(10, 90, 40, 60, colour(model::Colour::Kind::Process, {0, 0, 0, 1})), "Ink")));
   const std::string body = fillStatementsOf(std::move(document));
   // No ink is (near) paper white and full black ink dark, whatever the profile makes of them.
   const auto firstComponent = [&](const std::string& name) {
@@ -102,10 +104,11 @@ TEST(Gradients, AxisAlignedLinearGradientHasConvertedPointsAndNoTransform) {
   auto document = gradientDocument(artList(named(rectanglePath(0, 100, 100, 0, gradientFill({0, 50}, 0, 100)), "G")),
                                    model::Gradient::Linear, {{0, 50, red, 1}, {100, 50, blue, 1}});
   const std::string g = between(fillStatementsOf(std::move(document)), "// art/G", "\n    }");
-  EXPECT_THAT(g, HasSubstr(line("ctx.closePath();") + line("gradient = ctx.createLinearGradient(0.0, 50.0, 100.0, 50.0);") +
-                           line("gradient.addColorStop(0.00, \"rgb(255, 0, 0)\");") +
-                           line("gradient.addColorStop(1.00, \"rgb(0, 0, 255)\");") + line("ctx.fillStyle = gradient;") +
-                           line("ctx.fill();")));
+  EXPECT_THAT(
+      g, HasSubstr(line("ctx.closePath();") + line("gradient = ctx.createLinearGradient(0.0, 50.0, 100.0, 50.0);") +
+                   line("gradient.addColorStop(0.00, \"rgb(255, 0, 0)\");") +
+                   line("gradient.addColorStop(1.00, \"rgb(0, 0, 255)\");") + line("ctx.fillStyle = gradient;") +
+                   line("ctx.fill();")));
   EXPECT_THAT(g, Not(HasSubstr("transform")));
 }
 
@@ -127,7 +130,8 @@ TEST(Gradients, MidPointOtherThanFiftyAddsTheMidwayColourStop) {
     std::string stops;
   };
   const Case cases[] = {
-      {50, line("gradient.addColorStop(0.00, \"rgb(255, 0, 0)\");") + line("gradient.addColorStop(1.00, \"rgba(0, 0, 255, 0.50)\");")},
+      {50, line("gradient.addColorStop(0.00, \"rgb(255, 0, 0)\");") +
+               line("gradient.addColorStop(1.00, \"rgba(0, 0, 255, 0.50)\");")},
       {25, line("gradient.addColorStop(0.00, \"rgb(255, 0, 0)\");") +
                line("gradient.addColorStop(0.25, \"rgba(127, 0, 127, 0.75)\");") +
                line("gradient.addColorStop(1.00, \"rgba(0, 0, 255, 0.50)\");")},
@@ -144,9 +148,10 @@ TEST(Gradients, MidPointOtherThanFiftyAddsTheMidwayColourStop) {
 TEST(Gradients, MidwayStopBetweenOpaqueStopsIsRgbAtTheMidPointOffset) {
   auto document = gradientDocument(artList(named(rectanglePath(0, 100, 100, 0, gradientFill({0, 50}, 0, 100)), "G")),
                                    model::Gradient::Linear, {{20, 50, red, 1}, {60, 75, blue, 1}, {100, 50, red, 1}});
-  EXPECT_THAT(fillStatementsOf(std::move(document)), HasSubstr(line("gradient.addColorStop(0.60, \"rgb(0, 0, 255)\");") +
-                                                               line("gradient.addColorStop(0.90, \"rgb(127, 0, 127)\");") +
-                                                               line("gradient.addColorStop(1.00, \"rgb(255, 0, 0)\");")));
+  EXPECT_THAT(fillStatementsOf(std::move(document)),
+              HasSubstr(line("gradient.addColorStop(0.60, \"rgb(0, 0, 255)\");") +
+                        line("gradient.addColorStop(0.90, \"rgb(127, 0, 127)\");") +
+                        line("gradient.addColorStop(1.00, \"rgb(255, 0, 0)\");")));
 }
 
 TEST(Gradients, RadialGradientStartsAtItsHighlightWithRadiusZero) {
@@ -205,16 +210,17 @@ TEST(Patterns, FillsUseTheTileCanvasOfTheirNumberEveryTime) {
   const std::string body = drawBody(page);
   // The pattern transform is placed by the page's own mapping: its bottom-left tile corner at
   // artwork (0, 0), that is canvas (0, 100), the tile kept upright.
-  const std::string firstFill = line("ctx.save();") +
-                                line("pattern = ctx.createPattern(document.getElementById(\"pattern1\"), \"repeat\");") +
-                                line("ctx.transform(1.000, 0.000, 0.000, -1.000, 0.0, 100.0);") + line("ctx.fillStyle = pattern;") +
-                                line("ctx.fill();");
+  const std::string firstFill =
+      line("ctx.save();") + line("pattern = ctx.createPattern(document.getElementById(\"pattern1\"), \"repeat\");") +
+      line("ctx.transform(1.000, 0.000, 0.000, -1.000, 0.0, 100.0);") + line("ctx.fillStyle = pattern;") +
+      line("ctx.fill();");
   EXPECT_THAT(between(body, "// art/First", "\n\n"), HasSubstr(firstFill));
   EXPECT_THAT(between(body, "// art/Second", "\n\n"), HasSubstr("document.getElementById(\"pattern2\")"));
   EXPECT_THAT(between(body, "// art/Again", "\n    }"), HasSubstr("document.getElementById(\"pattern1\")"));
   EXPECT_THAT(page, HasSubstr("\n\n      drawPatterns();"));
-  EXPECT_THAT(page, HasSubstr("<canvas id=\"pattern1\" style=\"display: none\" width=\"10\" height=\"10\"></canvas>"
-                              "\n   <canvas id=\"pattern2\" style=\"display: none\" width=\"10\" height=\"10\"></canvas>"));
+  EXPECT_THAT(page,
+              HasSubstr("<canvas id=\"pattern1\" style=\"display: none\" width=\"10\" height=\"10\"></canvas>"
+                        "\n   <canvas id=\"pattern2\" style=\"display: none\" width=\"10\" height=\"10\"></canvas>"));
   EXPECT_THAT(between(page, "function drawPatterns() {", "\n    }"), HasSubstr("ctx2.fillStyle = \"rgb(0, 0, 255)\";"));
 }
 

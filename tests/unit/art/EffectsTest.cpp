@@ -36,11 +36,12 @@ TEST(Effects, DropShadowKeysThatAreMissingKeepTheirDefaults) {
   };
   const Case cases[] = {
       {"no parameters", effect("Adobe Drop Shadow"),
-       line("ctx.shadowColor = \"rgb(0, 0, 0)\";") + line("ctx.shadowOffsetX = 0.0;") + line("ctx.shadowOffsetY = 0.0;") +
-           line("ctx.shadowBlur = 0.0;")},
-      {"only an offset and a colour", effect("Adobe Drop Shadow", {{"vert", -3.0}, {"sclr", model::Colour::rgb(1, 0, 0)}}),
-       line("ctx.shadowColor = \"rgb(255, 0, 0)\";") + line("ctx.shadowOffsetX = 0.0;") + line("ctx.shadowOffsetY = -3.0;") +
-           line("ctx.shadowBlur = 0.0;")},
+       line("ctx.shadowColor = \"rgb(0, 0, 0)\";") + line("ctx.shadowOffsetX = 0.0;") +
+           line("ctx.shadowOffsetY = 0.0;") + line("ctx.shadowBlur = 0.0;")},
+      {"only an offset and a colour",
+       effect("Adobe Drop Shadow", {{"vert", -3.0}, {"sclr", model::Colour::rgb(1, 0, 0)}}),
+       line("ctx.shadowColor = \"rgb(255, 0, 0)\";") + line("ctx.shadowOffsetX = 0.0;") +
+           line("ctx.shadowOffsetY = -3.0;") + line("ctx.shadowBlur = 0.0;")},
       {"keys of other types and unknown keys are passed over",
        effect("Adobe Drop Shadow", {{"blur", std::string("soft")}, {"mode", 2.0}, {"opac", 0.5}}),
        line("ctx.shadowColor = \"rgba(0, 0, 0, 0.50)\";") + line("ctx.shadowOffsetX = 0.0;") +
@@ -68,7 +69,8 @@ TEST(Effects, OpacityIsRelativeToTheFunctionNotMultipliedByGroups) {
   };
   const Case cases[] = {
       {"same as the group", 0.5, 0.5, line("ctx.globalAlpha = alpha * 0.50;"), ""},
-      {"opaque in a translucent group", 0.5, 1, line("ctx.globalAlpha = alpha * 0.50;"), line("ctx.globalAlpha = alpha * 1.00;")},
+      {"opaque in a translucent group", 0.5, 1, line("ctx.globalAlpha = alpha * 0.50;"),
+       line("ctx.globalAlpha = alpha * 1.00;")},
       {"both opaque", 1, 1, "", ""},
   };
   for (const Case& c : cases) {
@@ -93,22 +95,24 @@ TEST(Effects, RasterizedArtIsDrawnAtTheFunctionsOpacity) {
   // The PNG shows the object's own opacity; an earlier sibling's must not apply on top of it.
   const std::string body = bodyOf(artList(std::move(art), square("Before", 0.5)));
   EXPECT_THAT(between(body, "// art/Masked", "\n    }"),
-              HasSubstr(line("// This unsupported artwork has been rasterized") + line("ctx.globalAlpha = alpha * 1.00;") +
-                        line("ctx.drawImage(")));
+              HasSubstr(line("// This unsupported artwork has been rasterized") +
+                        line("ctx.globalAlpha = alpha * 1.00;") + line("ctx.drawImage(")));
 }
 
 TEST(Effects, NormalBlendingWritesNoComment) {
   EXPECT_THAT(bodyOf(artList(square("N"))), Not(HasSubstr("blending mode")));
   auto screen = square("S");
   screen->blendMode = 2;
-  EXPECT_THAT(bodyOf(artList(std::move(screen))), HasSubstr(line("// This artwork uses an unsupported \"Screen\" blending mode")));
+  EXPECT_THAT(bodyOf(artList(std::move(screen))),
+              HasSubstr(line("// This artwork uses an unsupported \"Screen\" blending mode")));
 }
 
 TEST(Effects, DebugModeListsEveryLiveEffectWithTheUnsupportedMarked) {
   const std::string body =
       bodyOf(artList(withEffects(square("Two"), {dropShadow(1, 1, 1, 1), effect("Adobe Roughen\n// -->")})), true);
-  EXPECT_THAT(body, HasSubstr("\n    // Live Effect name = Adobe Drop Shadow\n    // Live Effect name = Adobe Roughen // -- >"
-                              "\n    //     Unsupported Live Effect: \"Adobe Roughen // -- >\""));
+  EXPECT_THAT(body,
+              HasSubstr("\n    // Live Effect name = Adobe Drop Shadow\n    // Live Effect name = Adobe Roughen // -- >"
+                        "\n    //     Unsupported Live Effect: \"Adobe Roughen // -- >\""));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Placed and raster images, rasterized art, the image elements and the debug list.
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
 #include <unistd.h>
 
 #include "app/render/PngRenderer.h"
@@ -24,8 +23,26 @@ void writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
 
 // The first 18 bytes of a JFIF file: SOI, APP0 with its length, "JFIF\0", version, unit, density.
 std::vector<unsigned char> jfifHeader(unsigned char unit, unsigned density) {
-  return {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 2, unit,
-          static_cast<unsigned char>(density >> 8), static_cast<unsigned char>(density & 0xFF), 0, 1, 0xFF, 0xD9};
+  return {0xFF,
+          0xD8,
+          0xFF,
+          0xE0,
+          0,
+          16,
+          'J',
+          'F',
+          'I',
+          'F',
+          0,
+          1,
+          2,
+          unit,
+          static_cast<unsigned char>(density >> 8),
+          static_cast<unsigned char>(density & 0xFF),
+          0,
+          1,
+          0xFF,
+          0xD9};
 }
 
 // Files the tests link or read, removed when the test program ends.
@@ -63,7 +80,9 @@ ArtPtr placed(const std::string& name, const fs::path& file, double left = 10, d
 
 ArtPtr raster(const std::string& name, const std::string& sourceFile, int width = 4, int height = 4) {
   auto art = named(model::Art::make(model::ArtKind::Raster), name);
-  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\" fill=\"red\"/></svg>";
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\" "
+      "fill=\"red\"/></svg>";
   const auto png = render::renderSvgToPng(svg, 4, 4, 1);
   art->image->encoded.assign(png.begin(), png.end());
   art->image->mimeType = "image/png";
@@ -81,7 +100,9 @@ ArtPtr masked(const std::string& name, double left, double top, double right, do
   return art;
 }
 
-std::string imageElements(const std::string& page) { return between(page, "\n   <img", "\n </body>"); }
+std::string imageElements(const std::string& page) {
+  return between(page, "\n   <img", "\n </body>");
+}
 
 TEST(Images, PlacedArtIsDrawnCentredWithItsMatrixInPixels) {
   const fs::path photo = scratchFolder() / "plain.jpg";
@@ -89,11 +110,12 @@ TEST(Images, PlacedArtIsDrawnCentredWithItsMatrixInPixels) {
   auto document = documentOf(artList(placed("Photo", photo)));
   TestHost host(document);
   const std::string page = host.exportPage();
-  EXPECT_THAT(drawBody(page), HasSubstr(line("ctx.save();") + line("ctx.transform(1.000, 0.000, 0.000, 1.000, 20.0, 15.0);") +
-                                        line("ctx.drawImage(document.getElementById(\"image1\"), -10.0, -5.0);") +
-                                        line("ctx.restore();")));
-  EXPECT_EQ(imageElements(page), "\n   <img alt=\"Photo\" id=\"image1\" style=\"display: none\" src=\"file://" +
-                                     photo.string() + "\" />");
+  EXPECT_THAT(
+      drawBody(page),
+      HasSubstr(line("ctx.save();") + line("ctx.transform(1.000, 0.000, 0.000, 1.000, 20.0, 15.0);") +
+                line("ctx.drawImage(document.getElementById(\"image1\"), -10.0, -5.0);") + line("ctx.restore();")));
+  EXPECT_EQ(imageElements(page),
+            "\n   <img alt=\"Photo\" id=\"image1\" style=\"display: none\" src=\"file://" + photo.string() + "\" />");
 }
 
 TEST(Images, DeclaredJfifDensityScalesTheLinkedFileBackToItsPixels) {
@@ -117,7 +139,8 @@ TEST(Images, DeclaredJfifDensityScalesTheLinkedFileBackToItsPixels) {
     art->image->matrix = {c.pointsPerPixel, 0, 0, -c.pointsPerPixel, 10, 90};
     auto document = documentOf(artList(std::move(art)));
     TestHost host(document);
-    EXPECT_THAT(drawBody(host.exportPage()), HasSubstr("ctx.transform(" + c.scale + ", 0.000, 0.000, " + c.scale + ", "));
+    EXPECT_THAT(drawBody(host.exportPage()),
+                HasSubstr("ctx.transform(" + c.scale + ", 0.000, 0.000, " + c.scale + ", "));
   }
 }
 
@@ -155,7 +178,8 @@ TEST(Images, IdsFollowFirstUseWhateverTheKind) {
   TestHost host(document);
   const std::string page = host.exportPage();
   EXPECT_THAT(imageElements(page), HasSubstr("<img alt=\"Photo\" id=\"image1\" style=\"display: none\" src=\"file://"));
-  EXPECT_THAT(imageElements(page), HasSubstr("<img alt=\"Masked\" id=\"image2\" style=\"display: none\" src=\"image1.png\" />"));
+  EXPECT_THAT(imageElements(page),
+              HasSubstr("<img alt=\"Masked\" id=\"image2\" style=\"display: none\" src=\"image1.png\" />"));
   EXPECT_TRUE(fs::exists(host.folder() / "image1.png"));
 }
 
@@ -181,14 +205,16 @@ TEST(Images, RasterizedArtNeverOverwritesAnEarlierFile) {
 }
 
 TEST(Images, RasterArtIsNamedAfterItsSourceFileAndDrawnAtItsBounds) {
-  auto document = documentOf(artList(raster("None", ""), raster("Again", "/photos/photo.jpg"), raster("Photo", "/photos/photo.jpg")));
+  auto document = documentOf(
+      artList(raster("None", ""), raster("Again", "/photos/photo.jpg"), raster("Photo", "/photos/photo.jpg")));
   TestHost host(document);
   const std::string page = host.exportPage();
   const std::string elements = imageElements(page);
   EXPECT_THAT(elements, HasSubstr("alt=\"Photo\" id=\"image1\" style=\"display: none\" src=\"photo1.png\""));
   EXPECT_THAT(elements, HasSubstr("alt=\"Again\" id=\"image2\" style=\"display: none\" src=\"photo2.png\""));
   EXPECT_THAT(elements, HasSubstr("alt=\"None\" id=\"image3\" style=\"display: none\" src=\"image1.png\""));
-  for (const char* file : {"photo1.png", "photo2.png", "image1.png"}) EXPECT_TRUE(fs::exists(host.folder() / file)) << file;
+  for (const char* file : {"photo1.png", "photo2.png", "image1.png"})
+    EXPECT_TRUE(fs::exists(host.folder() / file)) << file;
   // Pixels (0, 0) to (4, 4) placed at artwork (50, 50) downwards: canvas top-left (50, 50).
   EXPECT_THAT(drawBody(page), HasSubstr(line("ctx.drawImage(document.getElementById(\"image1\"), 50.0, 50.0);")));
   EXPECT_EQ(CanvasExport::readPngSize((host.folder() / "photo1.png").string()).width, 4u);
@@ -217,8 +243,8 @@ TEST(Images, ThinArtIsRenderedAtTwiceTheResolution) {
 }
 
 TEST(Images, PngSizeComesOnlyFromAPngHeader) {
-  std::vector<unsigned char> header = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                       0, 0, 1, 2, 0, 1, 0, 3};
+  std::vector<unsigned char> header = {137, 80,  78,  71,  13, 10, 26, 10, 0, 0, 0, 13,
+                                       'I', 'H', 'D', 'R', 0,  0,  1,  2,  0, 1, 0, 3};
   struct Case {
     const char* what;
     size_t corruptAt;  // header.size(): keep the header whole
@@ -279,8 +305,9 @@ TEST(Images, DebugListNamesEveryBitmap) {
   }
   auto document = documentOf(artList(masked("M", 40, 60, 60, 40)));
   TestHost host(document);
-  EXPECT_THAT(host.exportPage(true), HasSubstr("\n<p>Bitmap images: 1</p>\n<ul>\n  <li>ID: image1, path: <a href=\"image1.png\" "
-                                               "target=\"_blank\">image1.png</a></li>\n</ul>"));
+  EXPECT_THAT(host.exportPage(true),
+              HasSubstr("\n<p>Bitmap images: 1</p>\n<ul>\n  <li>ID: image1, path: <a href=\"image1.png\" "
+                        "target=\"_blank\">image1.png</a></li>\n</ul>"));
 }
 
 TEST(Images, DebugFramesOutlineEachBitmapAtItsCanvasBounds) {
@@ -291,7 +318,8 @@ TEST(Images, DebugFramesOutlineEachBitmapAtItsCanvasBounds) {
   const std::string body = drawBody(host.exportPage(true));
   const std::string frame = "\nctx.save();\nctx.lineWidth = 1.0;\nctx.strokeStyle = \"rgb(255, 0, 0)\";";
   // Placed: the outline before the image; rasterized: after it.
-  EXPECT_THAT(body, HasSubstr(frame + "\nctx.strokeRect(10.0, 10.0, 20.0, 10.0);\nctx.restore();\n        ctx.save();"));
+  EXPECT_THAT(body,
+              HasSubstr(frame + "\nctx.strokeRect(10.0, 10.0, 20.0, 10.0);\nctx.restore();\n        ctx.save();"));
   EXPECT_THAT(body, HasSubstr("ctx.drawImage(document.getElementById(\"image2\"), 40.0, 40.0);" + frame +
                               "\nctx.strokeRect(40.0, 40.0, 20.0, 20.0);\nctx.restore();"));
 }

@@ -1,10 +1,9 @@
 // Golden page fragments of small JSON documents, one behaviour each: tests/fixtures/json/art holds
 // NAME.json with NAME.expected (fragments, separated by a line "...", that the page must contain)
 // or NAME.absent (texts, one a line, that it must not contain).
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
 #include <sstream>
 
 #include "app/cli/DocumentLoader.h"

@@ -21,11 +21,10 @@ std::string objectText(const std::string& body, const std::string& name) {
 
 TEST(Paths, ClosedRectangleWritesEveryCornerAndTheClosingSegment) {
   const std::string body = bodyOf(artList(named(rectanglePath(10, 90, 40, 60), "R")));
-  EXPECT_EQ(objectText(body, "R"), "// art/R" + line("ctx.beginPath();") + line("ctx.moveTo(10.0, 10.0);") +
-                                       line("ctx.lineTo(40.0, 10.0);") + line("ctx.lineTo(40.0, 40.0);") +
-                                       line("ctx.lineTo(10.0, 40.0);") + line("ctx.lineTo(10.0, 10.0);") +
-                                       line("ctx.closePath();") + line("ctx.fillStyle = \"rgb(255, 0, 0)\";") +
-                                       line("ctx.fill();"));
+  EXPECT_EQ(objectText(body, "R"),
+            "// art/R" + line("ctx.beginPath();") + line("ctx.moveTo(10.0, 10.0);") + line("ctx.lineTo(40.0, 10.0);") +
+                line("ctx.lineTo(40.0, 40.0);") + line("ctx.lineTo(10.0, 40.0);") + line("ctx.lineTo(10.0, 10.0);") +
+                line("ctx.closePath();") + line("ctx.fillStyle = \"rgb(255, 0, 0)\";") + line("ctx.fill();"));
 }
 
 TEST(Paths, CurvedHandleOfThePreviousAnchorMakesABezierWithTheAnchorRepeated) {
@@ -33,7 +32,8 @@ TEST(Paths, CurvedHandleOfThePreviousAnchorMakesABezierWithTheAnchorRepeated) {
   path->segments[0].out = {20, 70};
   path->style.isStroked = true;
   const std::string text = objectText(bodyOf(artList(std::move(path))), "C");
-  EXPECT_THAT(text, HasSubstr(line("ctx.moveTo(10.0, 50.0);") + line("ctx.bezierCurveTo(20.0, 30.0, 50.0, 50.0, 50.0, 50.0);")));
+  EXPECT_THAT(text, HasSubstr(line("ctx.moveTo(10.0, 50.0);") +
+                              line("ctx.bezierCurveTo(20.0, 30.0, 50.0, 50.0, 50.0, 50.0);")));
   EXPECT_THAT(text, Not(HasSubstr("closePath")));
 }
 
@@ -44,8 +44,9 @@ TEST(Paths, ClosedCurveDrawsItsClosingSegmentCurved) {
   path->style.isFilled = true;
   path->style.fill = model::Colour::rgb(0, 0, 0);
   const std::string text = objectText(bodyOf(artList(std::move(path))), "C");
-  EXPECT_THAT(text, HasSubstr(line("ctx.lineTo(50.0, 50.0);") + line("ctx.bezierCurveTo(50.0, 80.0, 10.0, 80.0, 10.0, 50.0);") +
-                              line("ctx.closePath();")));
+  EXPECT_THAT(
+      text, HasSubstr(line("ctx.lineTo(50.0, 50.0);") + line("ctx.bezierCurveTo(50.0, 80.0, 10.0, 80.0, 10.0, 50.0);") +
+                      line("ctx.closePath();")));
 }
 
 TEST(Paths, GuideWritesNothing) {
@@ -55,8 +56,9 @@ TEST(Paths, GuideWritesNothing) {
 }
 
 TEST(Paths, CompoundPathIsOneCanvasPathFilledOnceWithItsOwnRule) {
-  auto compound = group(artList(named(rectanglePath(30, 70, 50, 50), "Hole"), named(rectanglePath(10, 90, 70, 30), "Outer")),
-                        "Ring", model::ArtKind::CompoundPath);
+  auto compound =
+      group(artList(named(rectanglePath(30, 70, 50, 50), "Hole"), named(rectanglePath(10, 90, 70, 30), "Outer")),
+            "Ring", model::ArtKind::CompoundPath);
   compound->style.isFilled = true;
   compound->style.isEvenOdd = true;
   compound->style.fill = model::Colour::rgb(0, 0, 1);
@@ -98,8 +100,9 @@ TEST(Paths, FirstStrokeMatchingTheInitialStateWritesOnlyTheStroke) {
   document.layers.front().group->children.pop_back();  // no frame: this is the first path of the canvas
   TestHost host(document);
   // The stroke's miter reach of 2 on each side sets the page's edges.
-  EXPECT_THAT(objectText(drawBody(host.exportPage()), "L"),
-              ::testing::EndsWith(line("ctx.moveTo(2.0, 2.0);") + line("ctx.lineTo(62.0, 2.0);") + line("ctx.stroke();")));
+  EXPECT_THAT(
+      objectText(drawBody(host.exportPage()), "L"),
+      ::testing::EndsWith(line("ctx.moveTo(2.0, 2.0);") + line("ctx.lineTo(62.0, 2.0);") + line("ctx.stroke();")));
 }
 
 struct StrokeCase {
@@ -128,8 +131,8 @@ TEST(Paths, MiterLimitIsTrackedOnlyWithAMiterJoin) {
     second.join = c.secondJoin;
     second.miterLimit = c.secondLimit;
     const std::string body = bodyOf(artList(named(strokedLine(second), "Second"), named(strokedLine(first), "First")));
-    EXPECT_THAT(objectText(body, "Second"), ::testing::EndsWith(line("ctx.lineTo(80.0, 80.0);") + c.secondStatements +
-                                                                line("ctx.stroke();")));
+    EXPECT_THAT(objectText(body, "Second"),
+                ::testing::EndsWith(line("ctx.lineTo(80.0, 80.0);") + c.secondStatements + line("ctx.stroke();")));
   }
 }
 
@@ -140,9 +143,10 @@ TEST(Paths, StrokePropertiesAreWrittenInOrderOnlyWhenTheyChange) {
   stroke.cap = 1;
   stroke.join = 2;
   const std::string body = bodyOf(artList(named(strokedLine(stroke), "Again"), named(strokedLine(stroke), "Once")));
-  EXPECT_THAT(objectText(body, "Once"), ::testing::EndsWith(line("ctx.lineWidth = 2.5;") + line("ctx.strokeStyle = \"rgb(0, 127, 0)\";") +
-                                                            line("ctx.lineCap = \"round\";") + line("ctx.lineJoin = \"bevel\";") +
-                                                            line("ctx.stroke();")));
+  EXPECT_THAT(objectText(body, "Once"),
+              ::testing::EndsWith(line("ctx.lineWidth = 2.5;") + line("ctx.strokeStyle = \"rgb(0, 127, 0)\";") +
+                                  line("ctx.lineCap = \"round\";") + line("ctx.lineJoin = \"bevel\";") +
+                                  line("ctx.stroke();")));
   EXPECT_THAT(objectText(body, "Again"), ::testing::EndsWith(line("ctx.lineTo(80.0, 80.0);") + line("ctx.stroke();")));
 }
 
@@ -187,8 +191,8 @@ TEST(Paths, PathWithoutSegmentsWritesNoOutline) {
   const std::string body = bodyOf(artList(std::move(single), std::move(empty)));
   EXPECT_EQ(objectText(body, "Nothing"), "// art/Nothing" + line("ctx.beginPath();") +
                                              line("ctx.fillStyle = \"rgb(0, 0, 255)\";") + line("ctx.fill();"));
-  EXPECT_THAT(objectText(body, "Point"), HasSubstr(line("ctx.moveTo(10.0, 90.0);") + line("ctx.lineTo(10.0, 90.0);") +
-                                                   line("ctx.closePath();")));
+  EXPECT_THAT(objectText(body, "Point"),
+              HasSubstr(line("ctx.moveTo(10.0, 90.0);") + line("ctx.lineTo(10.0, 90.0);") + line("ctx.closePath();")));
 }
 
 // A shape split into its fill and its stroke draws one outline twice in a row, and the second is
@@ -224,7 +228,9 @@ TEST(Paths, OutlineRightAfterAnotherReadsAsItWouldAlone) {
   };
   for (const Case& c : cases) {
     for (const bool debug : {false, true}) {
-      auto wrap = [&](ArtPtr art) { return c.isNested ? group(artList(named(std::move(art), "B")), "G") : named(std::move(art), "B"); };
+      auto wrap = [&](ArtPtr art) {
+        return c.isNested ? group(artList(named(std::move(art), "B")), "G") : named(std::move(art), "B");
+      };
       const std::string name = c.isNested ? "G/B" : "B";
       // From the object's beginPath to the end of its statements.
       auto outline = [&](const std::string& body) {

@@ -1,7 +1,6 @@
 // The list of supported features in the docs is the rendering decision's own table.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "export/art/RenderDecision.h"
@@ -15,7 +14,8 @@ TEST(SupportedFeatures, DocumentationCarriesTheDecisionTable) {
   std::stringstream text;
   text << file.rdbuf();
   EXPECT_NE(text.str().find(supportedFeaturesTable()), std::string::npos)
-      << "docs/supported-features.md is out of date; its table should read:\n" << supportedFeaturesTable();
+      << "docs/supported-features.md is out of date; its table should read:\n"
+      << supportedFeaturesTable();
 }
 
 TEST(SupportedFeatures, AppearanceDecidesBeforeTheKind) {

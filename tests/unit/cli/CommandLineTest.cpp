@@ -1,12 +1,11 @@
 // The lumetra command as users and scripts call it: output, messages and exit codes.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -31,7 +30,8 @@ Result runLumetra(const std::vector<std::string>& arguments, const fs::path& fol
     std::freopen(out.c_str(), "w", stdout);
     std::freopen(err.c_str(), "w", stderr);
     std::vector<char*> argv{const_cast<char*>(LUMETRA_CLI_PATH)};
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const auto& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
     _exit(127);
@@ -84,11 +84,11 @@ TEST_F(CommandLineTest, ExportOverALongerPageLeavesOnlyTheNewPage) {
 
 // The debug page prints the host's pattern handles; two runs must still write the same page.
 TEST_F(CommandLineTest, DebugPageIsTheSameFromRunToRun) {
-  const fs::path input = write(
-      "tiles.svg",
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"><defs><pattern id=\"checks\" "
-      "patternUnits=\"userSpaceOnUse\" width=\"4\" height=\"4\"><rect width=\"2\" height=\"2\"/></pattern></defs>"
-      "<g id=\"Tiles\"><rect width=\"40\" height=\"20\" fill=\"url(#checks)\"/></g></svg>");
+  const fs::path input =
+      write("tiles.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"><defs><pattern id=\"checks\" "
+            "patternUnits=\"userSpaceOnUse\" width=\"4\" height=\"4\"><rect width=\"2\" height=\"2\"/></pattern></defs>"
+            "<g id=\"Tiles\"><rect width=\"40\" height=\"20\" fill=\"url(#checks)\"/></g></svg>");
   // Each run in a folder of its own, since a second run beside the first numbers its images on.
   std::string pages[2];
   for (const int run : {0, 1}) {
@@ -113,7 +113,8 @@ TEST_F(CommandLineTest, FailuresSayWhatIsWrongAndExitNonZero) {
       {{"export", (folder / "missing.svg").string(), "--no-open"}, 1, "missing.svg: no such file"},
       {{"export", broken.string(), "--no-open"}, 1, "broken.svg:3:"},
       {{"export", write("notes.txt", "x").string(), "--no-open"}, 1, "unknown document type"},
-      {{"export", input.string(), "-o", (folder / "no-folder" / "p.html").string(), "--no-open"}, 1,
+      {{"export", input.string(), "-o", (folder / "no-folder" / "p.html").string(), "--no-open"},
+       1,
        "could not write the page"},
       {{"export", input.string(), "-o", input.string(), "--no-open"}, 1, "would overwrite the input"},
       {{"export", input.string(), "--no-opn"}, 2, "did you mean '--no-open'?"},
@@ -149,10 +150,9 @@ TEST_F(CommandLineTest, LayersExplainsHowEachNameWasRead) {
       "<rect width=\"5\" height=\"5\"/></g></svg>");
   const Result result = runLumetra({"layers", input.string()}, folder);
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  for (const char* expected : {"function: wheel (draw)", "r-direction: cw  ->  known:",
-                               "r-speed: 2  ->  ignored:", "spin: x  ->  ignored: unknown key",
-                               "\"bad\"  ->  ignored: not one key and one value", "visible:  no",
-                               "The page is animated."}) {
+  for (const char* expected : {"function: wheel (draw)", "r-direction: cw  ->  known:", "r-speed: 2  ->  ignored:",
+                               "spin: x  ->  ignored: unknown key", "\"bad\"  ->  ignored: not one key and one value",
+                               "visible:  no", "The page is animated."}) {
     EXPECT_NE(result.out.find(expected), std::string::npos) << expected << "\n" << result.out;
   }
 }
@@ -162,7 +162,8 @@ TEST_F(CommandLineTest, DumpWritesJsonThatExportsToTheSamePage) {
   const Result dump = runLumetra({"dump", input.string()}, folder);
   ASSERT_EQ(dump.exitCode, 0) << dump.err;
   const fs::path json = write("art.json", dump.out);
-  ASSERT_EQ(runLumetra({"export", input.string(), "-o", (folder / "a.html").string(), "--no-open"}, folder).exitCode, 0);
+  ASSERT_EQ(runLumetra({"export", input.string(), "-o", (folder / "a.html").string(), "--no-open"}, folder).exitCode,
+            0);
   ASSERT_EQ(runLumetra({"export", json.string(), "-o", (folder / "b.html").string(), "--no-open"}, folder).exitCode, 0);
   std::string fromSvg = readFile(folder / "a.html");
   std::string fromJson = readFile(folder / "b.html");

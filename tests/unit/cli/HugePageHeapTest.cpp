@@ -1,15 +1,14 @@
 // The heap reservation for large imports: the heap really grows by it and is advised for huge
 // pages (a compiler that drops the growing allocation, or an allocator that maps it apart from
 // the heap, leaves nothing advised).
-#include "app/cli/HugePageHeap.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+
+#include "app/cli/HugePageHeap.h"
 
 namespace {
 

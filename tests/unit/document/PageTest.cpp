@@ -1,8 +1,7 @@
 // Whole pages for documents whose art draws nothing, so the page's own skeleton is what is tested.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "tests/unit/support/TestHost.h"
 
@@ -17,7 +16,8 @@ using lumetra::testing::TestHost;
 constexpr const char* generatorLine = "\n\n<!-- Created with Lumetra Export Plug-In Version 1.4 (Linux) -->";
 #endif
 // Four spaces, one per character of the version, and six more before the comment's end.
-const std::string creditLine = "\n<!-- By Corvantis (https://www.corvantis.example)" + std::string(4 + 3 + 6, ' ') + "-->\n";
+const std::string creditLine =
+    "\n<!-- By Corvantis (https://www.corvantis.example)" + std::string(4 + 3 + 6, ' ') + "-->\n";
 
 std::string pageHead(const std::string& title) {
   return "<!DOCTYPE html>" + std::string(generatorLine) + creditLine +
@@ -29,22 +29,21 @@ TEST(Page, AnOptionlessDocumentIsAStaticPage) {
   model.layers[0].group->children.push_back(lumetra::testing::rectanglePath(0, 40, 20, 0));
   model.layers[0].group->children[0]->isHidden = true;  // draws nothing, adds no bounds
   TestHost host(model);
-  EXPECT_EQ(host.exportPage(false, "My Art.html"),
-            pageHead("My Art") +
-                "\n  <script>"
-                "\n\n    function init() {"
-                "\n\n      var canvas = document.getElementById(\"canvas\");"
-                "\n      var ctx = canvas.getContext(\"2d\");"
-                "\n\n      draw(ctx);"
-                "\n    }"
-                "\n\n    function draw(ctx) {"
-                "\n    }"
-                "\n  </script>"
-                "\n </head>"
-                "\n <body onload=\"init()\">"
-                "\n   <canvas id=\"canvas\" width=\"0\" height=\"0\"></canvas>"
-                "\n </body>"
-                "\n</html>");
+  EXPECT_EQ(host.exportPage(false, "My Art.html"), pageHead("My Art") +
+                                                       "\n  <script>"
+                                                       "\n\n    function init() {"
+                                                       "\n\n      var canvas = document.getElementById(\"canvas\");"
+                                                       "\n      var ctx = canvas.getContext(\"2d\");"
+                                                       "\n\n      draw(ctx);"
+                                                       "\n    }"
+                                                       "\n\n    function draw(ctx) {"
+                                                       "\n    }"
+                                                       "\n  </script>"
+                                                       "\n </head>"
+                                                       "\n <body onload=\"init()\">"
+                                                       "\n   <canvas id=\"canvas\" width=\"0\" height=\"0\"></canvas>"
+                                                       "\n </body>"
+                                                       "\n</html>");
 }
 
 TEST(Page, TheTitleIsEscapedSoAFileNameAddsNoElement) {

@@ -1,6 +1,5 @@
 // Clock options as layer names give them, and the statements a clock writes.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +15,8 @@ using Options = std::vector<std::pair<std::string, std::string>>;
 
 std::string initLine(const Options& options, const std::string& range = "2.0 * Math.PI") {
   AnimationClock clock("rotateClock", range, 1);
-  for (const auto& [key, value] : options) clock.parseOption(key, value);
+  for (const auto& [key, value] : options)
+    clock.parseOption(key, value);
   PageCapture capture;
   clock.writeInit("ball");
   return capture.text();
@@ -68,7 +68,8 @@ TEST(AnimationClock, OptionsBecomeConstructorArguments) {
       {{{"mult", "-2"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, -2.00, 0.0000);"},
       {{{"offset", "0.12345"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.1235);"},
       {{{"off", "-0.00001"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, -0.0000);"},
-      {{{"durations", "9"}, {"Duration", "9"}, {"type", "a"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
+      {{{"durations", "9"}, {"Duration", "9"}, {"type", "a"}},
+       "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.empty() ? "defaults" : c.options.back().first + ":" + c.options.back().second);
@@ -77,14 +78,16 @@ TEST(AnimationClock, OptionsBecomeConstructorArguments) {
 }
 
 TEST(AnimationClock, InitLineNamesItsOwnerAndInDebugModeTheDebugTimeSource) {
-  EXPECT_EQ(initLine({}), "\n      ball.rotateClock = new clock(5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);");
+  EXPECT_EQ(initLine({}),
+            "\n      ball.rotateClock = new clock(5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);");
   testing::DebugModeScope debug(true);
   AnimationClock clock("alphaClock", "1.0", 1);
   PageCapture capture;
   clock.writeInit("ball");
-  EXPECT_EQ(capture.text(),
-            "\n      ball.alphaClock = new clock(5.00, 0.00, 1, false, 0, linear, 1.0, 1.00, 0.0000);"
-            "\n      ball.alphaClock.timeProvider = debug; // Debug animation clock (comment out for normal animation)");
+  EXPECT_EQ(
+      capture.text(),
+      "\n      ball.alphaClock = new clock(5.00, 0.00, 1, false, 0, linear, 1.0, 1.00, 0.0000);"
+      "\n      ball.alphaClock.timeProvider = debug; // Debug animation clock (comment out for normal animation)");
 }
 
 TEST(AnimationClock, WithoutDirectionNothingIsWritten) {
@@ -122,9 +125,17 @@ TEST(AnimationClock, DebugModeNamesEveryOptionItReads) {
   testing::DebugModeScope debug(true);
   AnimationClock clock("rotateClock", "2.0 * Math.PI");
   PageCapture capture;
-  for (const auto& [key, value] : Options{{"dur", "2.5"}, {"delay", "1"}, {"dir", "x"}, {"rev", "y"}, {"iter", "i"},
-                                          {"iter", "0x10"}, {"t-f", "l"}, {"t-f", "sine-Ease-In"}, {"mult", "2"},
-                                          {"off", "0.5"}, {"colour", "red"}}) {
+  for (const auto& [key, value] : Options{{"dur", "2.5"},
+                                          {"delay", "1"},
+                                          {"dir", "x"},
+                                          {"rev", "y"},
+                                          {"iter", "i"},
+                                          {"iter", "0x10"},
+                                          {"t-f", "l"},
+                                          {"t-f", "sine-Ease-In"},
+                                          {"mult", "2"},
+                                          {"off", "0.5"},
+                                          {"colour", "red"}}) {
     clock.parseOption(key, value);
   }
   EXPECT_EQ(capture.text(),

@@ -1,15 +1,14 @@
 // Draw function options, frame calls and bodies.
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "export/functions/AnimationFunction.h"
 #include "export/functions/DrawFunction.h"
-#include "export/page/Canvas.h"
 #include "export/functions/Layer.h"
+#include "export/page/Canvas.h"
 #include "export/page/PageStream.h"
 #include "tests/unit/functions/FakeArt.h"
 #include "tests/unit/functions/ModeScope.h"
@@ -40,7 +39,8 @@ class Draw : public ::testing::Test {
   }
 
   void apply(const Options& options) {
-    for (const auto& [key, value] : options) function.parseOption(key, value);
+    for (const auto& [key, value] : options)
+      function.parseOption(key, value);
   }
 
   std::string frameCall() {
@@ -95,9 +95,9 @@ TEST_F(Draw, ClockPrefixesMapTheirDirectionWords) {
     int rotate, scale, alpha;
   };
   const std::vector<Case> cases{
-      {"rotate-direction", "clockwise", 1, 0, 0}, {"r-dir", "ccw", -1, 0, 0},    {"r-dir", "forward", 1, 0, 0},
-      {"scale-direction", "grow", 0, 1, 0},       {"s-dir", "s", 0, -1, 0},      {"s-dir", "cw", 0, 0, 0},
-      {"alpha-direction", "fade-in", 0, 0, 1},    {"a-dir", "f-o", 0, 0, -1},    {"a-dir", "b", 0, 0, -1},
+      {"rotate-direction", "clockwise", 1, 0, 0}, {"r-dir", "ccw", -1, 0, 0},      {"r-dir", "forward", 1, 0, 0},
+      {"scale-direction", "grow", 0, 1, 0},       {"s-dir", "s", 0, -1, 0},        {"s-dir", "cw", 0, 0, 0},
+      {"alpha-direction", "fade-in", 0, 0, 1},    {"a-dir", "f-o", 0, 0, -1},      {"a-dir", "b", 0, 0, -1},
       {"direction", "forward", 0, 0, 0},          {"rotation-dir", "cw", 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -110,7 +110,11 @@ TEST_F(Draw, ClockPrefixesMapTheirDirectionWords) {
 }
 
 TEST_F(Draw, ClockKeysLoseTheirPrefix) {
-  apply({{"r-duration", "2"}, {"rotate-iter", "3"}, {"s-dur", "7"}, {"a-delay", "1"}, {"rotate-fast-forward", "path-finished"}});
+  apply({{"r-duration", "2"},
+         {"rotate-iter", "3"},
+         {"s-dur", "7"},
+         {"a-delay", "1"},
+         {"rotate-fast-forward", "path-finished"}});
   EXPECT_EQ(function.rotateClock.duration, 2.0f);
   EXPECT_EQ(function.rotateClock.iterations, 3u);
   EXPECT_EQ(function.scaleClock.duration, 7.0f);
@@ -152,8 +156,15 @@ TEST_F(Draw, RasterizeCropAndFollowOrientationOptions) {
 TEST_F(Draw, DebugModeCommentsEveryRowThatMatches) {
   testing::DebugModeScope debug(true);
   PageCapture capture;
-  apply({{"o", "0.25,0.75"}, {"a", "MyPath"}, {"r-dir", "cw"}, {"s-x", "1"}, {"a-x", "1"}, {"f-o", "45"},
-         {"rast", "pic.gif"}, {"c", "maybe"}, {"colour", "red"}});
+  apply({{"o", "0.25,0.75"},
+         {"a", "MyPath"},
+         {"r-dir", "cw"},
+         {"s-x", "1"},
+         {"a-x", "1"},
+         {"f-o", "45"},
+         {"rast", "pic.gif"},
+         {"c", "maybe"},
+         {"colour", "red"}});
   EXPECT_EQ(capture.text(),
             "\n//     Found origin parameter"
             "\n//     translateH = 0.2, translateV = 0.8"
@@ -196,12 +207,14 @@ TEST_F(Draw, FrameCalls) {
        {{"o", "c"}, {"r-dir", "cw"}, {"s-dir", "g"}, {"a-dir", "f-i"}},
        false,
        "\n\n      ctx.save();\n      ctx.translate(200.0, 150.0);\n      ctx.rotate(ball.rotateClock.value);"
-       "\n      ctx.scale(ball.scaleClock.value, ball.scaleClock.value);\n      ctx.globalAlpha = ball.alphaClock.value;"
+       "\n      ctx.scale(ball.scaleClock.value, ball.scaleClock.value);\n      ctx.globalAlpha = "
+       "ball.alphaClock.value;"
        "\n      ball(ctx);\n      ctx.restore();"},
       {"on a path the origin is not translated to",
        {{"o", "c"}},
        true,
-       "\n\n      ctx.save();\n      ctx.translate(animations[3].x, animations[3].y);\n      ball(ctx);\n      ctx.restore();"},
+       "\n\n      ctx.save();\n      ctx.translate(animations[3].x, animations[3].y);\n      ball(ctx);\n      "
+       "ctx.restore();"},
       {"on a path, turning with it",
        {{"f-o", "90"}, {"a-dir", "b"}},
        true,
@@ -213,7 +226,8 @@ TEST_F(Draw, FrameCalls) {
     SCOPED_TRACE(c.name);
     function.hasOrigin = false;
     function.hasFollowOrientation = false;
-    for (AnimationClock* clock : {&function.rotateClock, &function.scaleClock, &function.alphaClock}) clock->direction = 0;
+    for (AnimationClock* clock : {&function.rotateClock, &function.scaleClock, &function.alphaClock})
+      clock->direction = 0;
     apply(c.options);
     function.animation = c.isOnPath ? &path : nullptr;
     EXPECT_EQ(frameCall(), c.expected);
@@ -237,7 +251,8 @@ TEST_F(Draw, BodyDeclaresWhatTheArtNeedsAndDrawsRelativeToTheOrigin) {
   PageCapture capture;
   function.writeBody(documentBounds);
   const std::string text = capture.text();
-  EXPECT_TRUE(text.starts_with("\n\n    function ball(ctx) {\n\n      var alpha = ctx.globalAlpha;\n      var pattern;"));
+  EXPECT_TRUE(
+      text.starts_with("\n\n    function ball(ctx) {\n\n      var alpha = ctx.globalAlpha;\n      var pattern;"));
   EXPECT_TRUE(text.ends_with("\n    }"));
   // The upper-left corner of the bounds (100, 500) is drawn at 0, 0.
   AIRealPoint corner{100, 500};

@@ -8,7 +8,9 @@
 namespace CanvasExport::testing {
 namespace {
 
-FakeArt* fake(AIArtHandle art) { return reinterpret_cast<FakeArt*>(art); }
+FakeArt* fake(AIArtHandle art) {
+  return reinterpret_cast<FakeArt*>(art);
+}
 
 const AIArtSuite fakeArtSuite{
     nullptr,
@@ -74,7 +76,8 @@ std::unique_ptr<FakeArt> cornerPath(std::initializer_list<AIRealPoint> anchors, 
   auto path = std::make_unique<FakeArt>();
   path->type = kPathArt;
   path->isClosed = isClosed;
-  for (const AIRealPoint& anchor : anchors) path->segments.push_back({anchor, anchor, anchor, true});
+  for (const AIRealPoint& anchor : anchors)
+    path->segments.push_back({anchor, anchor, anchor, true});
   return path;
 }
 
@@ -86,7 +89,9 @@ std::unique_ptr<FakeArt> curvePath(std::initializer_list<AIPathSegment> segments
   return path;
 }
 
-std::unique_ptr<FakeArt> group() { return std::make_unique<FakeArt>(); }
+std::unique_ptr<FakeArt> group() {
+  return std::make_unique<FakeArt>();
+}
 
 std::unique_ptr<FakeArt> compoundPath() {
   auto compound = std::make_unique<FakeArt>();

@@ -1,14 +1,13 @@
 // Which layers share a function, unique names, binding to motion paths, trigger resolution and
 // the collection's script sections.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "export/functions/FunctionCollection.h"
-#include "export/page/Canvas.h"
 #include "export/functions/Layer.h"
+#include "export/page/Canvas.h"
 #include "export/page/PageStream.h"
 #include "tests/unit/functions/FakeArt.h"
 #include "tests/unit/functions/ModeScope.h"
@@ -54,7 +53,8 @@ class Collection : public ::testing::Test {
         function = &draw;
       }
       function->canvas = &canvas;
-      for (const auto& [key, value] : spec.options) function->parseOption(key, value);
+      for (const auto& [key, value] : spec.options)
+        function->parseOption(key, value);
     }
     functions.linkAnimations();
     functions.resolveTriggers();
@@ -62,7 +62,8 @@ class Collection : public ::testing::Test {
 
   std::vector<std::string> names() const {
     std::vector<std::string> all;
-    for (const auto& function : functions.functions) all.push_back(function->name);
+    for (const auto& function : functions.functions)
+      all.push_back(function->name);
     return all;
   }
 
@@ -100,8 +101,10 @@ TEST_F(Collection, AnimationLayersNeverShareAndAreIndexedInOrder) {
   EXPECT_EQ(index(0), 0);
   EXPECT_EQ(index(1), 1);
   EXPECT_EQ(index(3), 2);
-  EXPECT_TRUE(text([&] { functions.writeAnimations({0, 0, 100, -100}); })
-                  .starts_with("\n\n    // Animations\n    var animations = [ new path(), new path1(), new orbit() ];\n\n"));
+  EXPECT_TRUE(
+      text([&] {
+        functions.writeAnimations({0, 0, 100, -100});
+      }).starts_with("\n\n    // Animations\n    var animations = [ new path(), new path1(), new orbit() ];\n\n"));
 }
 
 TEST_F(Collection, UniqueNamesSkipEveryNumberInUse) {
@@ -141,7 +144,9 @@ TEST_F(Collection, TriggersResolveToTheSourceClock) {
        "\n      ball.alphaClock.stopped.subscribe(function() { star.rotateClock.fastForward(); });"
        "\n      ball.scaleClock.started.subscribe(function() { star.rotateClock.reverse(); });"},
       {"a draw function found by its requested name",
-       {{"ball", false, {{"r-dir", "cw"}}}, {"star"}, {"ball", false, {{"r-dir", "cw"}, {"r-stop", "ball-r-finished"}}}},
+       {{"ball", false, {{"r-dir", "cw"}}},
+        {"star"},
+        {"ball", false, {{"r-dir", "cw"}, {"r-stop", "ball-r-finished"}}}},
        "\n      ball1.rotateClock.finished.subscribe(function() { ball1.rotateClock.stop(); });"},
       {"a clock word on an animation source", {{"path", true, {{"stop", "path-rotate-finished"}}}}, ""},
       {"no clock word on a draw source", {{"ball", false, {{"r-dir", "cw"}, {"r-stop", "ball-finished"}}}}, ""},
@@ -188,15 +193,18 @@ TEST_F(Collection, SectionsOfTheBallOnAPathExample) {
   build({{"path", true, {{"type", "animation"}, {"duration", "4"}}},
          {"ball", false, {{"animation", "path"}, {"origin", "center"}, {"r-direction", "cw"}}}});
   const std::string animations = text([&] { functions.writeAnimations({0, 0, 100, -100}); });
-  EXPECT_TRUE(animations.starts_with("\n\n    // Animations\n    var animations = [ new path() ];\n\n    function path() {"));
-  EXPECT_NE(animations.find("\n      this.pathClock = new clock(4.00, 0.00, 1, false, 0, linear, this.linear.length - 1, "
-                            "1.00, 0.0000);"),
-            std::string::npos);
+  EXPECT_TRUE(
+      animations.starts_with("\n\n    // Animations\n    var animations = [ new path() ];\n\n    function path() {"));
+  EXPECT_NE(
+      animations.find("\n      this.pathClock = new clock(4.00, 0.00, 1, false, 0, linear, this.linear.length - 1, "
+                      "1.00, 0.0000);"),
+      std::string::npos);
   EXPECT_EQ(text([&] { functions.writeInitSection(); }),
             "\n\n      // Initialize animations"
             "\n      ball.rotateClock = new clock(5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);");
-  EXPECT_EQ(text([&] { functions.writeStartSection(); }),
-            "\n\n      // Start animation clocks\n      animations[0].pathClock.start();\n      ball.rotateClock.start();");
+  EXPECT_EQ(
+      text([&] { functions.writeStartSection(); }),
+      "\n\n      // Start animation clocks\n      animations[0].pathClock.start();\n      ball.rotateClock.start();");
   EXPECT_EQ(text([&] { functions.writeUpdateSection(); }),
             "\n\n      // Update animation clocks"
             "\n      updateAllClocks();"
@@ -205,7 +213,9 @@ TEST_F(Collection, SectionsOfTheBallOnAPathExample) {
             "\n      for (var i = 0; i < animationCount; i++) {"
             "\n        animations[i].update();"
             "\n      }");
-  EXPECT_EQ(text([&] { functions.writeFrameCalls({0, 0, 100, -100}); }),
+  EXPECT_EQ(text([&] {
+              functions.writeFrameCalls({0, 0, 100, -100});
+            }),
             "\n\n      ctx.save();"
             "\n      ctx.translate(animations[0].x, animations[0].y);"
             "\n      ctx.rotate(ball.rotateClock.value);"

@@ -1,6 +1,5 @@
 // The constructor text of motion paths: points, samples at equal distances and segment ends.
 #include <gtest/gtest.h>
-
 #include <regex>
 #include <string>
 
@@ -54,8 +53,8 @@ class MotionPath : public ::testing::Test {
   static int sampleCount(const std::string& text) {
     const std::string samples = table(text, "linear");
     const std::regex sample(R"(\[\d+, \d\.\d\d, \d\.\d\d\])");
-    return static_cast<int>(std::distance(std::sregex_iterator(samples.begin(), samples.end(), sample),
-                                          std::sregex_iterator()));
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(samples.begin(), samples.end(), sample), std::sregex_iterator()));
   }
 };
 
@@ -90,7 +89,8 @@ TEST_F(MotionPath, StraightLineWritesTheWholeConstructor) {
 TEST_F(MotionPath, ArtworkPointsAreMovedIntoCanvasCoordinatesAndTheTransformStays) {
   layer.add(cornerPath({{110, 480}, {130, 470}}));
   const std::string text = write({100, 500, 300, 400});
-  EXPECT_EQ(table(text, "points"), "\n                    [ [10.0, 20.0], [16.6, 23.3], [23.2, 26.6], [30.0, 30.0] ]\n                    ");
+  EXPECT_EQ(table(text, "points"),
+            "\n                    [ [10.0, 20.0], [16.6, 23.3], [23.2, 26.6], [30.0, 30.0] ]\n                    ");
   const AIRealMatrix& m = canvas.currentState().internalTransform;
   EXPECT_EQ((std::array{m.a, m.b, m.c, m.d, m.tx, m.ty}), (std::array{1.0, 0.0, 0.0, -1.0, -100.0, 500.0}));
 }
@@ -143,7 +143,8 @@ TEST_F(MotionPath, ClosedTriangleGetsItsClosingSegment) {
 TEST_F(MotionPath, HandlesAreKeptUnlessBothAreRetracted) {
   // A curve whose start handle is retracted and whose end handle is not.
   layer.add(curvePath({{{0, 0}, {0, 0}, {0, 0}}, {{100, 0}, {50, 50}, {100, 0}}}));
-  EXPECT_EQ(table(write(), "points"), "\n                    [ [0.0, 0.0], [0.0, 0.0], [50.0, -50.0], [100.0, 0.0] ]\n                    ");
+  EXPECT_EQ(table(write(), "points"),
+            "\n                    [ [0.0, 0.0], [0.0, 0.0], [50.0, -50.0], [100.0, 0.0] ]\n                    ");
 }
 
 TEST_F(MotionPath, SeparatePathsJoinIntoOneMotionPath) {
@@ -208,7 +209,8 @@ TEST_F(MotionPath, WithoutUsableSegmentsAStandInPointAtTheOriginIsWritten) {
   layer.add(cornerPath({{40, 40}}));  // one anchor, open: no segment
   layer.add(cornerPath({}));          // no anchor at all
   const std::string text = write();
-  EXPECT_EQ(table(text, "points"), "\n                    [ [0.0, 0.0], [0.0, 0.0], [0.0, 0.0], [0.0, 0.0] ]\n                    ");
+  EXPECT_EQ(table(text, "points"),
+            "\n                    [ [0.0, 0.0], [0.0, 0.0], [0.0, 0.0], [0.0, 0.0] ]\n                    ");
   EXPECT_EQ(table(text, "linear"), "\n                    [0, 0.00, 0.00]\n                    ");
   EXPECT_EQ(table(text, "segmentT"), "1.00");
   EXPECT_TRUE(function.segments.empty());

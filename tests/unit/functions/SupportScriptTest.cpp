@@ -1,6 +1,5 @@
 // The layout of the written support script file that the page and its readers rely on.
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,16 +21,20 @@ std::string supportScript() {
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> all;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) all.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    all.push_back(line);
   return all;
 }
 
 TEST(SupportScript, BeginsWithItsVersionAndEndsWithTheLastTimingFunction) {
   const std::string text = supportScript();
-  EXPECT_TRUE(text.starts_with("// LumetraAnimation.js Version 1.4\n// Animation support for the Lumetra Export Plug-In\n"
-                               "// By Corvantis ("));
-  EXPECT_TRUE(text.ends_with("\nfunction clockTick(t) {\n  var steps = 60.0;\n  return Math.floor(t * steps) / steps;\n}"));
-  for (char c : text) ASSERT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << "byte " << int(c);
+  EXPECT_TRUE(
+      text.starts_with("// LumetraAnimation.js Version 1.4\n// Animation support for the Lumetra Export Plug-In\n"
+                       "// By Corvantis ("));
+  EXPECT_TRUE(
+      text.ends_with("\nfunction clockTick(t) {\n  var steps = 60.0;\n  return Math.floor(t * steps) / steps;\n}"));
+  for (char c : text)
+    ASSERT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << "byte " << int(c);
 }
 
 TEST(SupportScript, ClockFieldCommentsStandInColumn53) {
@@ -54,11 +57,15 @@ TEST(SupportScript, StatementsSplitOverLinesKeepTheirLayout) {
   EXPECT_NE(text.find("\n    var iterationTime = (this.delay * ticksPerSecond) + \n"
                       "                        ((iteration * this.duration) * ticksPerSecond);\n"),
             std::string::npos);
-  EXPECT_NE(text.find("\n  return Math.pow(u, 3) * (p3 + 3 * (p1 - p2) - p0)\n         + 3 * Math.pow(u, 2) * (p0 - 2 * p1 + p2)"
-                      "\n         + 3 * u * (p1 - p0) + p0;\n}"),
+  EXPECT_NE(
+      text.find(
+          "\n  return Math.pow(u, 3) * (p3 + 3 * (p1 - p2) - p0)\n         + 3 * Math.pow(u, 2) * (p0 - 2 * p1 + p2)"
+          "\n         + 3 * u * (p1 - p0) + p0;\n}"),
+      std::string::npos);
+  EXPECT_NE(text.find("\n    this.x = bezier(u,\n                    this.points[segmentIndex][0][0],"),
             std::string::npos);
-  EXPECT_NE(text.find("\n    this.x = bezier(u,\n                    this.points[segmentIndex][0][0],"), std::string::npos);
-  EXPECT_NE(text.find("\n      qy = quadratic(u,\n                     this.points[segmentIndex][0][1],"), std::string::npos);
+  EXPECT_NE(text.find("\n      qy = quadratic(u,\n                     this.points[segmentIndex][0][1],"),
+            std::string::npos);
   EXPECT_NE(text.find("\n      else {\n        this.start();\n      }"), std::string::npos);
   EXPECT_NE(text.find("\n    if ((tIndex + 1) < (this.linear.length))\n    {\n"), std::string::npos);
 }
@@ -68,8 +75,9 @@ TEST(SupportScript, TimingFunctionsFollowTheirSectionComments) {
   const size_t easing = text.find("\n\n// Easing timing functions\n// ");
   ASSERT_NE(easing, std::string::npos);
   EXPECT_NE(text.find("\nfunction linear(t) {\n  return t;\n}\n\nfunction sineEaseIn(t) {", easing), std::string::npos);
-  EXPECT_NE(text.find("\n}\n\n// Other timing functions\n\nfunction zeroStep(t) {\n  return (t <= 0.0 ? 0.0 : 1.0);\n\n}"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("\n}\n\n// Other timing functions\n\nfunction zeroStep(t) {\n  return (t <= 0.0 ? 0.0 : 1.0);\n\n}"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
 // Arc length and its inverse, checked against a long-double reference integration of the
 // Bernstein-form derivative (independent of the quadrature and of the coefficient form).
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "app/geometry/ArcLength.h"
 #include "app/geometry/ParameterAtLength.h"
 #include "app/suites/AllSuites.h"
-#include "host/suites/RealBezierSuite.h"
 #include "host/ResultCodes.h"
+#include "host/suites/RealBezierSuite.h"
 
 namespace lumetra::geometry {
 namespace {
@@ -29,7 +28,8 @@ Real referenceLength(const Cubic& c, Real to = 1) {
   constexpr int intervals = 1 << 18;
   const Real h = to / intervals;
   Real sum = referenceSpeed(c, 0) + referenceSpeed(c, to);
-  for (int i = 1; i < intervals; ++i) sum += (i % 2 ? 4 : 2) * referenceSpeed(c, i * h);
+  for (int i = 1; i < intervals; ++i)
+    sum += (i % 2 ? 4 : 2) * referenceSpeed(c, i * h);
   return sum * h / 3;
 }
 
@@ -48,7 +48,8 @@ const std::vector<CurveCase>& curves() {
       {"loop", {{0, 0}, {200, 100}, {-100, 100}, {100, 0}}},
       {"cusp", {{0, 0}, {100, 100}, {0, 100}, {100, 0}}},
       {"one handle retracted", {{0, 0}, {0, 0}, {50, 100}, {100, 0}}},
-      {"far from the origin and long", {{1e5, -1e5}, {1e5 + 4000, -1e5 + 3000}, {1e5 - 1000, -1e5 + 9000}, {1e5 + 5000, -1e5}}},
+      {"far from the origin and long",
+       {{1e5, -1e5}, {1e5 + 4000, -1e5 + 3000}, {1e5 - 1000, -1e5 + 9000}, {1e5 + 5000, -1e5}}},
       {"shorter than the tolerance", {{10, 10}, {10.002, 10.001}, {10.004, 10.001}, {10.005, 10}}},
   };
   return all;

@@ -1,9 +1,8 @@
 // Every input a fuzzer ever found a fault with, run again through its harness's logic: each must now
 // be handled (a document or a clean import error) without a finding.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 #include "fuzz/harness/Harnesses.h"

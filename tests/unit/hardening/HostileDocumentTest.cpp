@@ -2,9 +2,8 @@
 // name tries to break out of where the page writes it (tests/fixtures/hostile/make-hostile.py),
 // exported under hostile page names in normal and debug mode: the page holds only its own markup.
 // The browser test runs the same documents in Chromium.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "app/cli/DocumentLoader.h"
 #include "fuzz/harness/PageChecks.h"
@@ -17,7 +16,8 @@ const std::filesystem::path hostileFolder = std::filesystem::path(LUMETRA_SOURCE
 
 // File names may hold anything but "/" and NUL; the page's title and folder come from them.
 const char* const hostilePageNames[] = {
-    "q\"uo'te\\back.html", "--><!--<script>x.html", "line\nbreak\r.html", "ls\xE2\x80\xA8ps\xE2\x80\xA9.html",
+    "q\"uo'te\\back.html",      "--><!--<script>x.html",
+    "line\nbreak\r.html",       "ls\xE2\x80\xA8ps\xE2\x80\xA9.html",
     "bad\xFF\xFE\xC0\xAF.html", "a&b<img src=x onerror=alert(1)>.html",
 };
 

@@ -1,8 +1,7 @@
 // The importers' limits hold on documents built to exceed them, each with a message that says which
 // limit was met: as an error when nothing sensible is left, as a warning when the rest still shows.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "app/cli/DocumentLoader.h"
@@ -20,7 +19,8 @@ const std::filesystem::path inputs = std::filesystem::path(LUMETRA_SOURCE_DIR) /
 std::string messagesOf(const std::filesystem::path& file) {
   std::string messages;
   try {
-    for (const std::string& warning : cli::loadDocument(file).warnings) messages += warning + "\n";
+    for (const std::string& warning : cli::loadDocument(file).warnings)
+      messages += warning + "\n";
   } catch (const std::exception& error) {
     messages += std::string("error: ") + error.what();
   }
@@ -57,20 +57,23 @@ std::string warningsOf(const std::string& svg) {
   svg::Diagnostics diagnostics;
   svg::importSvgText(svg, "limits.svg", diagnostics);
   std::string messages;
-  for (const auto& warning : diagnostics.warnings()) messages += warning.message + "\n";
+  for (const auto& warning : diagnostics.warnings())
+    messages += warning.message + "\n";
   return messages;
 }
 
 TEST(ImportLimits, OverlongPathsAreCutAndOversizedImagesLeftOut) {
   std::string path = "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0";
-  for (std::size_t i = 0; i <= svg::ImportLimits::maxPathSegments; ++i) path += "h1";
+  for (std::size_t i = 0; i <= svg::ImportLimits::maxPathSegments; ++i)
+    path += "h1";
   path += "\"/></svg>";
   EXPECT_NE(warningsOf(path).find("segments; the rest is left out"), std::string::npos);
 
   // A PNG header claiming 1000000 by 1000000 pixels.
   const std::string image =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"><image width=\"10\" "
-      "height=\"10\" href=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAPQkAAD0JACAYAAAAfFcSJAAAADUlEQVR4nGP4z8DwHwAFAAH/"
+      "height=\"10\" "
+      "href=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAPQkAAD0JACAYAAAAfFcSJAAAADUlEQVR4nGP4z8DwHwAFAAH/"
       "iZk9HQAAAABJRU5ErkJggg==\"/></svg>";
   EXPECT_NE(warningsOf(image).find("pixels is larger than the limit; left out"), std::string::npos);
 }
@@ -91,8 +94,10 @@ std::string errorOf(const std::string& json) {
 }
 
 TEST(ImportLimits, JsonPathsAndImagesHaveTheSameLimits) {
-  std::string path = R"({"format":"lumetra-document","version":1,"layers":[{"title":"L","art":[{"kind":"path","segments":[)";
-  for (std::size_t i = 0; i <= json::maxPathSegments; ++i) path += (i ? ",[0,0]" : "[0,0]");
+  std::string path =
+      R"({"format":"lumetra-document","version":1,"layers":[{"title":"L","art":[{"kind":"path","segments":[)";
+  for (std::size_t i = 0; i <= json::maxPathSegments; ++i)
+    path += (i ? ",[0,0]" : "[0,0]");
   path += "]}]}]}";
   EXPECT_NE(errorOf(path).find("a path has more than 1000000 segments"), std::string::npos);
 

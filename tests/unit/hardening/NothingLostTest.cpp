@@ -2,15 +2,14 @@
 // happens, the input stays byte for byte as it was and no file in the folder changes but the page
 // and the file a rasterize option names. New files (numbered images, the support script when
 // missing) may appear.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -22,7 +21,9 @@ std::string readFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 // Every regular file under the folder (symbolic links as they point), by its relative path.
 FolderContents contentsOf(const fs::path& folder) {
@@ -35,7 +36,8 @@ FolderContents contentsOf(const fs::path& folder) {
 
 // An animated layer, a layer rasterized to logo.png, an embedded image (written as a numbered PNG)
 // and masked art the canvas cannot draw (rasterized to a numbered PNG).
-constexpr const char* document = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+constexpr const char* document =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
      xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" width="120" height="80">
   <defs><mask id="m"><rect width="60" height="40" fill="white"/></mask></defs>
   <g inkscape:groupmode="layer" inkscape:label="Logo (rasterize: logo);"><circle cx="20" cy="20" r="10" fill="red"/></g>

@@ -7,10 +7,12 @@
 namespace lumetra::fuzz {
 namespace {
 
-const std::string head = "<!DOCTYPE html>\n<!-- header -->\n<html lang=\"en\">\n <head>\n  <meta charset=\"UTF-8\" />"
-                         "\n  <title>a &lt;b&gt;</title>";
-const std::string tail = "\n </head>\n <body onload=\"init()\">\n   <canvas id=\"canvas\" width=\"4\" height=\"4\"></canvas>"
-                         "\n   <img alt=\"x\" id=\"image1\" style=\"display: none\" src=\"image1.png\" />\n </body>\n</html>";
+const std::string head =
+    "<!DOCTYPE html>\n<!-- header -->\n<html lang=\"en\">\n <head>\n  <meta charset=\"UTF-8\" />"
+    "\n  <title>a &lt;b&gt;</title>";
+const std::string tail =
+    "\n </head>\n <body onload=\"init()\">\n   <canvas id=\"canvas\" width=\"4\" height=\"4\"></canvas>"
+    "\n   <img alt=\"x\" id=\"image1\" style=\"display: none\" src=\"image1.png\" />\n </body>\n</html>";
 
 std::string pageWithScript(const std::string& script) {
   return head + "\n  <script src=\"LumetraAnimation.js\"></script>\n  <script>" + script + "\n  </script>" + tail;
@@ -18,8 +20,10 @@ std::string pageWithScript(const std::string& script) {
 
 TEST(PageChecks, ThePagesOwnMarkupPasses) {
   EXPECT_EQ(foreignMarkupIn(pageWithScript("\n    function init() { // Layer <b> -- > \"x\"\n    }")), "");
-  EXPECT_EQ(foreignMarkupIn(head + "\n\n<!--\n// art tree <img>\n-->\n  <script>\n  </script>\n  <style type=\"text/css\">"
-                            "\n    body { }\n  </style>" + tail),
+  EXPECT_EQ(foreignMarkupIn(head +
+                            "\n\n<!--\n// art tree <img>\n-->\n  <script>\n  </script>\n  <style type=\"text/css\">"
+                            "\n    body { }\n  </style>" +
+                            tail),
             "");
 }
 
@@ -44,7 +48,8 @@ TEST(PageChecks, EveryBreakOutIsSeen) {
   };
   for (const auto& c : cases) {
     EXPECT_NE(foreignMarkupIn(c.page).find(c.problem), std::string::npos)
-        << "expected \"" << c.problem << "\", got \"" << foreignMarkupIn(c.page) << "\" for\n" << c.page;
+        << "expected \"" << c.problem << "\", got \"" << foreignMarkupIn(c.page) << "\" for\n"
+        << c.page;
   }
 }
 

@@ -58,10 +58,10 @@ std::unique_ptr<Art> strokedPath() {
   auto path = Art::make(ArtKind::Path);
   path->name = "Outline \"quoted\" / slash ~ tilde";
   path->segments = {
-      {{0, 0}, {0, 0}, {0, 0}, true},           // bare corner
-      {{10, 0}, {8, 1}, {12, -1}, false},       // smooth
-      {{10, -10}, {11, -9}, {9, -11}, true},    // corner with handles
-      {{0, -10}, {0, -10}, {0, -10}, false},    // retracted handles, yet smooth
+      {{0, 0}, {0, 0}, {0, 0}, true},         // bare corner
+      {{10, 0}, {8, 1}, {12, -1}, false},     // smooth
+      {{10, -10}, {11, -9}, {9, -11}, true},  // corner with handles
+      {{0, -10}, {0, -10}, {0, -10}, false},  // retracted handles, yet smooth
   };
   path->isClosed = true;
   path->style.isFilled = true;
@@ -79,8 +79,12 @@ std::unique_ptr<Art> strokedPath() {
   path->blendMode = 3;
   path->isHidden = true;
   path->isLocked = true;
-  path->effects.push_back({"Drop Shadow", {{"dist", 7.0}, {"mode", std::string("multiply")}, {"colour", gray(0.5)},
-                                           {"none", Colour::none()}, {"alpha", 0.1}}});
+  path->effects.push_back({"Drop Shadow",
+                           {{"dist", 7.0},
+                            {"mode", std::string("multiply")},
+                            {"colour", gray(0.5)},
+                            {"none", Colour::none()},
+                            {"alpha", 0.1}}});
   path->render = {"<filter id=\"f\"/>", "url(#f)", "url(#m)"};
   auto mask = Art::make(ArtKind::Path);
   mask->segments = {{{1, 1}, {1, 1}, {1, 1}, true}, {{5, 5}, {5, 5}, {5, 5}, true}};
@@ -139,7 +143,8 @@ model::Document everyField() {
   document.customColours.push_back({"Spot Red", model::CustomColour::Kind::Rgb, {0.9, 0.1, 0.1, 0}});
   document.customColours.push_back({"Spot Ink", model::CustomColour::Kind::Process, {0, 1, 0.5, 0.25}});
   document.gradients.push_back({"Plain", model::Gradient::Linear, {}});
-  document.gradients.push_back({"Glow", model::Gradient::Radial,
+  document.gradients.push_back({"Glow",
+                                model::Gradient::Radial,
                                 {{0, 50, gray(0), 1}, {33.3, 40, customPaint(), 0.5}, {100, 60, cmyk(1, 0, 0, 0), 0}}});
 
   model::Definition pattern;

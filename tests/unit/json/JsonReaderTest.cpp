@@ -1,12 +1,10 @@
 // What reading does besides checking: warnings for what it skips, limits, the meaning of
 // fill and stroke, segment forms, parameter order, file names and computed bounds.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 #include "app/json/JsonReader.h"
 #include "app/json/Limits.h"
@@ -18,7 +16,9 @@ std::string documentWithArt(const std::string& art) {
   return R"({"format": "lumetra-document", "version": 1, "layers": [{"title": "L", "art": [)" + art + "]}]}";
 }
 
-const model::Art& firstArt(const ReadResult& result) { return *result.document.layers.at(0).group->children.at(0); }
+const model::Art& firstArt(const ReadResult& result) {
+  return *result.document.layers.at(0).group->children.at(0);
+}
 
 TEST(JsonReader, UnknownKeysBecomeWarningsWithTheirPointer) {
   const ReadResult result = parseDocument(R"({"format": "lumetra-document", "version": 1, "comment": "hi",
@@ -42,7 +42,8 @@ TEST(JsonReader, UnknownKeysBecomeWarningsWithTheirPointer) {
 
 TEST(JsonReader, AFloodOfWarningsIsCutShortAndCounted) {
   std::string art = R"({"kind": "path")";
-  for (int i = 0; i < 250; ++i) art += ", \"x" + std::to_string(i) + "\": 0";
+  for (int i = 0; i < 250; ++i)
+    art += ", \"x" + std::to_string(i) + "\": 0";
   const ReadResult result = parseDocument(documentWithArt(art + "}"), "doc.json");
   ASSERT_EQ(result.warnings.size(), 201u);
   EXPECT_EQ(result.warnings.back(), "doc.json: 50 more warnings not shown");
@@ -51,9 +52,11 @@ TEST(JsonReader, AFloodOfWarningsIsCutShortAndCounted) {
 // Art nested levels deep, through children or through opacity masks.
 std::string nestedArt(int levels, const char* key) {
   std::string text;
-  for (int i = 1; i < levels; ++i) text += std::string(R"({"kind": "group", ")") + key + (key[0] == 'c' ? "\": [" : "\": ");
+  for (int i = 1; i < levels; ++i)
+    text += std::string(R"({"kind": "group", ")") + key + (key[0] == 'c' ? "\": [" : "\": ");
   text += R"({"kind": "path"})";
-  for (int i = 1; i < levels; ++i) text += key[0] == 'c' ? "]}" : "}";
+  for (int i = 1; i < levels; ++i)
+    text += key[0] == 'c' ? "]}" : "}";
   return text;
 }
 
@@ -69,7 +72,8 @@ TEST(JsonReader, ArtNestingIsLimited) {
       // The pointer leads to the innermost object, one level too deep.
       const std::string step = key[0] == 'c' ? "/children/0" : "/mask";
       std::string expected = "/layers/0/art/0";
-      for (int i = 0; i < maxArtDepth; ++i) expected += step;
+      for (int i = 0; i < maxArtDepth; ++i)
+        expected += step;
       EXPECT_EQ(error.location().pointer, expected);
     }
   }

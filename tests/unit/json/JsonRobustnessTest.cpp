@@ -1,7 +1,6 @@
 // Any input ends in a model or an ImportError: never another exception, never a crash.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <set>
 
@@ -44,13 +43,23 @@ TEST(JsonRobustness, EveryTruncationIsASyntaxError) {
 TEST(JsonRobustness, AnyValueReplacedByAnyOtherTypeIsHandled) {
   // The dump of a document with every field reaches every part of the reader.
   const Json original = Json::parse(writeDocument(testing::everyField()));
-  const Json replacements[] = {nullptr, true, -1, 0.5, 1e12, "none", "x", Json::array(), Json::array({1, 2}),
-                               Json::object(), Json{{"kind", "group"}}};
+  const Json replacements[] = {nullptr,
+                               true,
+                               -1,
+                               0.5,
+                               1e12,
+                               "none",
+                               "x",
+                               Json::array(),
+                               Json::array({1, 2}),
+                               Json::object(),
+                               Json{{"kind", "group"}}};
   // Every leaf, and every container on the way to one.
   const Json leaves = original.flatten();
   std::set<std::string> pointers;
   for (const auto& [leaf, value] : leaves.items()) {
-    for (Json::json_pointer at(leaf); !at.empty(); at = at.parent_pointer()) pointers.insert(at.to_string());
+    for (Json::json_pointer at(leaf); !at.empty(); at = at.parent_pointer())
+      pointers.insert(at.to_string());
   }
   std::size_t tried = 0;
   for (const std::string& pointer : pointers) {

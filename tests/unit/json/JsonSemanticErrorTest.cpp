@@ -1,7 +1,6 @@
 // Well-formed JSON the model cannot hold is refused with the JSON pointer of the offending
 // value and what is wrong with it.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "app/json/JsonReader.h"
@@ -17,7 +16,9 @@ std::string documentWith(const std::string& layers, const std::string& definitio
          R"(, "customColours": [{"name": "c", "kind": "rgb", "values": [0, 0, 0]}]})";
 }
 
-std::string documentWithArt(const std::string& art) { return documentWith(R"([{"title": "L", "art": [)" + art + "]}]"); }
+std::string documentWithArt(const std::string& art) {
+  return documentWith(R"([{"title": "L", "art": [)" + art + "]}]");
+}
 
 struct Case {
   const char* what;
@@ -45,16 +46,16 @@ TEST(JsonSemanticError, NamesThePointerAndTheProblem) {
        "/layers/0/art/0/segments/0/6", "expected true or false"},
       {"matrix size", documentWithArt(R"({"kind": "symbol", "symbolMatrix": [1, 0, 0, 1]})"),
        "/layers/0/art/0/symbolMatrix", "expected 6 numbers, found 4"},
-      {"effect parameter", documentWithArt(R"({"kind": "path", "effects": [{"name": "e", "parameters": {"a/b": [1]}}]})"),
+      {"effect parameter",
+       documentWithArt(R"({"kind": "path", "effects": [{"name": "e", "parameters": {"a/b": [1]}}]})"),
        "/layers/0/art/0/effects/0/parameters/a~1b", "a number, a string or a colour object, found array"},
       // Unknown names.
       {"art kind", documentWithArt(R"({"kind": "circle"})"), "/layers/0/art/0/kind",
        "unknown art kind 'circle' (expected group, path, compound"},
       {"line cap", documentWithArt(R"({"kind": "path", "stroke": {"colour": "none", "cap": "flat"}})"),
        "/layers/0/art/0/stroke/cap", "unknown line cap 'flat'"},
-      {"gradient type",
-       documentWith("[]", "[]", R"([{"name": "g", "type": "conic", "stops": []}])"), "/gradients/0/type",
-       "unknown gradient type 'conic'"},
+      {"gradient type", documentWith("[]", "[]", R"([{"name": "g", "type": "conic", "stops": []}])"),
+       "/gradients/0/type", "unknown gradient type 'conic'"},
       {"colour text", documentWithArt(R"({"kind": "path", "fill": "red"})"), "/layers/0/art/0/fill",
        "can only be \"none\""},
       {"colour kind", documentWithArt(R"({"kind": "path", "fill": {"hsl": [0, 0, 0]}})"), "/layers/0/art/0/fill",
@@ -74,9 +75,10 @@ TEST(JsonSemanticError, NamesThePointerAndTheProblem) {
        "/layers/0/art/0/stroke/colour/pattern", "definition 4 does not exist"},
       {"index into an empty list", documentWith(R"([{"art": [{"kind": "symbol", "symbol": 0}]}])", "[]"),
        "/layers/0/art/0/symbol", "definition 0 does not exist (the document has none)"},
-      {"huge index", documentWithArt(R"({"kind": "symbol", "symbol": 18446744073709551615})"),
-       "/layers/0/art/0/symbol", "does not exist"},
-      {"index in a text run", documentWithArt(R"({"kind": "text", "text": {"lines": [{"runs": [{"fill": {"gradient": 2}}]}]}})"),
+      {"huge index", documentWithArt(R"({"kind": "symbol", "symbol": 18446744073709551615})"), "/layers/0/art/0/symbol",
+       "does not exist"},
+      {"index in a text run",
+       documentWithArt(R"({"kind": "text", "text": {"lines": [{"runs": [{"fill": {"gradient": 2}}]}]}})"),
        "/layers/0/art/0/text/lines/0/runs/0/fill/gradient", "gradient 2 does not exist"},
       // Numbers out of range; JSON has no NaN or infinity, but values beyond any canvas are refused alike.
       {"huge coordinate", documentWithArt(R"({"kind": "path", "segments": [[1e300, 0]]})"),
@@ -130,10 +132,10 @@ TEST(JsonSemanticError, NamesThePointerAndTheProblem) {
       {"layer group with children", documentWith(R"([{"group": {"kind": "group", "children": []}}])"),
        "/layers/0/group/children", "belongs in /layers/0/art"},
       // Definitions that would contain themselves.
-      {"symbol of itself", documentWith("[]", R"([{"art": [{"kind": "group", "children": [{"kind": "symbol", "symbol": 0}]}]}])"),
+      {"symbol of itself",
+       documentWith("[]", R"([{"art": [{"kind": "group", "children": [{"kind": "symbol", "symbol": 0}]}]}])"),
        "/definitions/0/art/0/children/0/symbol", "definition 0 would contain itself"},
-      {"cycle through a pattern",
-       documentWith("[]", R"([{"art": [{"kind": "symbol", "symbol": 1}]},
+      {"cycle through a pattern", documentWith("[]", R"([{"art": [{"kind": "symbol", "symbol": 1}]},
                                {"art": [{"kind": "path", "mask": {"kind": "path", "fill": {"pattern": 0}}}]}])"),
        "/definitions/1/art/0/mask/fill/pattern", "definition 0 would contain itself"},
   };
@@ -147,7 +149,8 @@ TEST(JsonSemanticError, NamesThePointerAndTheProblem) {
       EXPECT_EQ(error.location().line, 0);
       EXPECT_EQ(error.location().pointer, c.pointer);
       EXPECT_NE(error.message().find(c.message), std::string::npos) << error.message();
-      const std::string expectedStart = std::string("doc.json: ") + (*c.pointer != '\0' ? c.pointer + std::string(": ") : "");
+      const std::string expectedStart =
+          std::string("doc.json: ") + (*c.pointer != '\0' ? c.pointer + std::string(": ") : "");
       EXPECT_EQ(std::string(error.what()).rfind(expectedStart, 0), 0u) << error.what();
     }
   }

@@ -14,13 +14,13 @@ TEST(JsonSyntaxError, NamesFileLineAndColumn) {
   };
   const Case cases[] = {
       {"{\n  \"format\": \"lumetra-document\",\n  \"version\": 1,,\n}", 3, 16},
-      {"{\"layers\": [", 1, 13},               // end of input
-      {"{\"é\": 1,\n\"ü\" 2}", 2, 5},           // columns count characters, not the bytes of "ü"
+      {"{\"layers\": [", 1, 13},       // end of input
+      {"{\"é\": 1,\n\"ü\" 2}", 2, 5},  // columns count characters, not the bytes of "ü"
       {"{\r\n  x}", 2, 3},
       {"{} x", 1, 4},
       {"", 1, 1},
-      {"[\"\xff\"]", 1, 3},                    // not UTF-8
-      {"{\"a\":\n  [0, -1e400]}", 2, 7},       // too large for a double: placed at its start
+      {"[\"\xff\"]", 1, 3},               // not UTF-8
+      {"{\"a\":\n  [0, -1e400]}", 2, 7},  // too large for a double: placed at its start
       {"{\"a\": NaN}", 1, 7},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 #include "tests/unit/json/ModelComparison.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace lumetra::json::testing {
@@ -15,7 +14,8 @@ void expectSameColour(const Colour& expected, const Colour& actual) {
     case Colour::Kind::Gray:
     case Colour::Kind::Process:
     case Colour::Kind::Rgb:
-      for (int i = 0; i < 4; ++i) EXPECT_EQ(expected.values[i], actual.values[i]) << "component " << i;
+      for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(expected.values[i], actual.values[i]) << "component " << i;
       break;
     case Colour::Kind::Custom:
       EXPECT_EQ(expected.customColour, actual.customColour);
@@ -34,8 +34,7 @@ void expectSameColour(const Colour& expected, const Colour& actual) {
       EXPECT_EQ(expected.pattern, actual.pattern);
       EXPECT_EQ(*expected.patternTransform, *actual.patternTransform);
       break;
-    case Colour::Kind::None:
-      break;
+    case Colour::Kind::None: break;
   }
 }
 
@@ -186,7 +185,8 @@ void expectSameDocument(const model::Document& expected, const model::Document& 
     const model::CustomColour& a = actual.customColours[i];
     EXPECT_EQ(e.name, a.name);
     EXPECT_EQ(e.kind, a.kind);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(e.values[k], a.values[k]) << "custom colour " << i << " value " << k;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(e.values[k], a.values[k]) << "custom colour " << i << " value " << k;
   }
 }
 

@@ -1,6 +1,5 @@
 // Visual bounds of paths, where one outline follows another with the same points.
 #include <gtest/gtest.h>
-
 #include <memory>
 
 #include "app/model/Document.h"
@@ -36,13 +35,23 @@ TEST(Bounds, PathAfterAnotherHasItsOwnOutlineBounds) {
   };
   const Case cases[] = {
       {"the same outline", [](Art&) {}, 30, 0},
-      {"closed: the closing curve dips below", [](Art& a) {
+      {"closed: the closing curve dips below",
+       [](Art& a) {
          a.isClosed = true;
          a.segments[0].in = {0, -40};
          a.segments[1].out = {100, -40};
-       }, 30, -30},
-      {"a handle raised", [](Art& a) { a.segments[0].out = {0, 80}; }, 46.188, 0},
-      {"an anchor moved", [](Art& a) { a.segments[1].anchor = {100, -10}; }, 28.854, -10},
+       },
+       30, -30},
+      {"a handle raised",
+       [](Art& a) {
+         a.segments[0].out = {0, 80};
+       },
+       46.188, 0},
+      {"an anchor moved",
+       [](Art& a) {
+         a.segments[1].anchor = {100, -10};
+       },
+       28.854, -10},
   };
   for (const Case& c : cases) {
     auto second = arch();

@@ -25,8 +25,7 @@ TEST_F(CanvasTest, StateDepthWritesOneSaveOrRestorePerLevelAndRestoresTheMirror)
   canvas.setStateDepth(3);
   EXPECT_EQ(canvas.stateDepth(), 3);
   canvas.setStateDepth(1);
-  EXPECT_EQ(capture.text(),
-            "\n      ctx.save();\n      ctx.save();\n      ctx.restore();\n      ctx.restore();");
+  EXPECT_EQ(capture.text(), "\n      ctx.save();\n      ctx.save();\n      ctx.restore();\n      ctx.restore();");
   EXPECT_EQ(canvas.currentState().fillStyle, "\"rgb(0, 0, 0)\"");
 }
 
@@ -46,7 +45,8 @@ TEST_F(CanvasTest, ElementSizeIsRoundedUpAndHiddenOnlyOutsideDebugMode) {
   {
     PageCapture capture;
     canvas.writeElement();
-    EXPECT_EQ(capture.text(), "\n   <canvas id=\"canvas\" style=\"display: none\" width=\"101\" height=\"50\"></canvas>");
+    EXPECT_EQ(capture.text(),
+              "\n   <canvas id=\"canvas\" style=\"display: none\" width=\"101\" height=\"50\"></canvas>");
   }
   debugMode = true;
   PageCapture capture;
@@ -68,7 +68,8 @@ TEST_F(CanvasTest, BreadcrumbCommentsShowTheTrailBelowTheLayer) {
 
 TEST_F(CanvasTest, BreadcrumbStopsAt256Entries) {
   PageCapture capture;
-  for (size_t i = 0; i < Canvas::maxBreadcrumb; ++i) ASSERT_TRUE(canvas.pushBreadcrumb("n", 1));
+  for (size_t i = 0; i < Canvas::maxBreadcrumb; ++i)
+    ASSERT_TRUE(canvas.pushBreadcrumb("n", 1));
   const std::string before = capture.text();
   EXPECT_FALSE(canvas.pushBreadcrumb("deeper", 300));
   EXPECT_EQ(capture.text(), before);

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
@@ -18,11 +17,16 @@ struct NameCase {
 
 TEST(CleanName, KeepsLettersDigitsAndSpacesAndCamelCasesWords) {
   const NameCase cases[] = {
-      {"  my  big wheel", true, "myBigWheel"}, {"  my  big wheel", false, "  my  big wheel"},
-      {"Layer 1", true, "layer1"},             {"wheel_2", true, "wheel2"},
-      {"my-wheel", true, "mywheel"},           {"3d box", true, "3dBox"},
-      {"ABC def", true, "aBCDef"},             {"Big Wheel ", true, "bigWheel"},
-      {"Ünïcode é", false, "ncode "},          {"", true, ""},
+      {"  my  big wheel", true, "myBigWheel"},
+      {"  my  big wheel", false, "  my  big wheel"},
+      {"Layer 1", true, "layer1"},
+      {"wheel_2", true, "wheel2"},
+      {"my-wheel", true, "mywheel"},
+      {"3d box", true, "3dBox"},
+      {"ABC def", true, "aBCDef"},
+      {"Big Wheel ", true, "bigWheel"},
+      {"Ünïcode é", false, "ncode "},
+      {"", true, ""},
   };
   for (const auto& c : cases) {
     std::string text = c.input;
@@ -111,7 +115,8 @@ TEST(SafeText, CommentsCannotEndAndAttributesCannotBreakOut) {
       {"line\nbreak\r\tx", "line break  x"},
       {"sep\u2028ara\u2029tor", "sep ara tor"},
   };
-  for (const auto& [input, expected] : comments) EXPECT_EQ(commentSafe(input), expected) << input;
+  for (const auto& [input, expected] : comments)
+    EXPECT_EQ(commentSafe(input), expected) << input;
   EXPECT_EQ(htmlEscape("a&b<c>\"d'"), "a&amp;b&lt;c&gt;&quot;d&#39;");
   EXPECT_EQ(scriptIdentifier(""), "_");
   EXPECT_EQ(scriptIdentifier("3DBox"), "_3DBox");
@@ -126,8 +131,9 @@ namespace {
 
 // The quick formatting path must agree with the standard one everywhere, ties included.
 TEST(Numbers, FixedAgreesWithStandardFormatting) {
-  std::vector<double> values = {0.0, -0.0, 0.05, 0.15, 0.25, 0.35, 2.675, -2.675, 1.005, 0.5, 1.5, -0.5, -0.04,
-                                999999.95, 123456.789, 1e-7, -1e-7, 3.4028234663852886e38, 8.5, 0.45};
+  std::vector<double> values = {0.0, -0.0, 0.05, 0.15,  0.25,      0.35,       2.675, -2.675, 1.005,
+                                0.5, 1.5,  -0.5, -0.04, 999999.95, 123456.789, 1e-7,  -1e-7,  3.4028234663852886e38,
+                                8.5, 0.45};
   unsigned state = 12345;
   for (int i = 0; i < 20000; ++i) {
     state = state * 1103515245u + 12345u;

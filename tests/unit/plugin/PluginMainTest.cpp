@@ -1,8 +1,7 @@
 // The plug-in library as the host loads it: messages through PluginMain only.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "app/cli/PluginHost.h"
 #include "app/suites/HostContext.h"
@@ -124,7 +123,8 @@ TEST_F(PluginMainTest, APathOver298BytesIsRefusedNotShortened) {
   PluginHost plugin(LUMETRA_PLUGIN_PATH, registry);
   ASSERT_EQ(plugin.startup(), 0);
   fs::path deep = folder;
-  while (deep.string().size() < 250) deep /= std::string(40, 'd');
+  while (deep.string().size() < 250)
+    deep /= std::string(40, 'd');
   fs::create_directories(deep);
   const std::string fits = (deep / std::string(298 - deep.string().size() - 1, 'p')).string();
   ASSERT_EQ(fits.size(), 298u);
@@ -134,7 +134,8 @@ TEST_F(PluginMainTest, APathOver298BytesIsRefusedNotShortened) {
   const std::string tooLong = fits + "x";
   EXPECT_EQ(plugin.exportTo(tooLong), kPathTooLongErr);
   EXPECT_FALSE(fs::exists(tooLong));
-  for (const auto& entry : fs::directory_iterator(deep)) EXPECT_EQ(entry.path().string(), fits);
+  for (const auto& entry : fs::directory_iterator(deep))
+    EXPECT_EQ(entry.path().string(), fits);
 }
 
 }  // namespace

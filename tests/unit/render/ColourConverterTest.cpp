@@ -1,8 +1,7 @@
 // Colour conversion: gray as ink, CMYK through the system profile or the naive formula, RGB
 // unchanged, custom colours by their definition with the tint toward white.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "app/render/Colour.h"
 
@@ -25,7 +24,9 @@ void expectRgb(const std::optional<Rgb>& actual, Rgb expected, double tolerance)
   EXPECT_NEAR(actual->blue, expected.blue, tolerance);
 }
 
-Rgb bytes(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+Rgb bytes(int r, int g, int b) {
+  return {r / 255.0, g / 255.0, b / 255.0};
+}
 
 TEST(ColourConverter, GrayAndRgbNeedNoProfile) {
   const ColourConverter converter("");
@@ -54,8 +55,8 @@ TEST(ColourConverter, CmykWithoutAProfileUsesTheNaiveFormula) {
     std::initializer_list<double> cmyk;
     Rgb expected;
   };
-  for (const Case& c : {Case{{0, 0, 0, 0}, {1, 1, 1}}, Case{{1, 0, 0, 0}, {0, 1, 1}}, Case{{0, 0, 0, 0.5}, {0.5, 0.5, 0.5}},
-                        Case{{0.2, 0.4, 0.6, 0.5}, {0.4, 0.3, 0.2}}}) {
+  for (const Case& c : {Case{{0, 0, 0, 0}, {1, 1, 1}}, Case{{1, 0, 0, 0}, {0, 1, 1}},
+                        Case{{0, 0, 0, 0.5}, {0.5, 0.5, 0.5}}, Case{{0.2, 0.4, 0.6, 0.5}, {0.4, 0.3, 0.2}}}) {
     expectRgb(converter.toRgb(colourOf(Colour::Kind::Process, c.cmyk), {}), c.expected, 1e-12);
   }
 }
@@ -76,8 +77,8 @@ TEST(ColourConverter, CmykGoesThroughTheSystemPrintProfile) {
   // inks lose the saturation that the naive formula gives them.
   const Case cases[] = {
       {"paper", {0, 0, 0, 0}, bytes(255, 255, 255)}, {"cyan", {1, 0, 0, 0}, bytes(0, 174, 239)},
-      {"magenta", {0, 1, 0, 0}, bytes(236, 0, 140)},  {"yellow", {0, 0, 1, 0}, bytes(255, 242, 0)},
-      {"black", {0, 0, 0, 1}, bytes(35, 31, 32)},      {"rich black", {1, 1, 1, 1}, bytes(0, 0, 0)},
+      {"magenta", {0, 1, 0, 0}, bytes(236, 0, 140)}, {"yellow", {0, 0, 1, 0}, bytes(255, 242, 0)},
+      {"black", {0, 0, 0, 1}, bytes(35, 31, 32)},    {"rich black", {1, 1, 1, 1}, bytes(0, 0, 0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,8 +130,8 @@ TEST(ColourConverter, KindsWithoutOneColourGiveNone) {
   Colour missingCustom;
   missingCustom.kind = Colour::Kind::Custom;
   missingCustom.customColour = 3;
-  for (const Colour& colour : {colourOf(Colour::Kind::Pattern, {}), colourOf(Colour::Kind::Gradient, {}),
-                               Colour::none(), missingCustom}) {
+  for (const Colour& colour :
+       {colourOf(Colour::Kind::Pattern, {}), colourOf(Colour::Kind::Gradient, {}), Colour::none(), missingCustom}) {
     EXPECT_FALSE(converter.toRgb(colour, {}).has_value()) << static_cast<int>(colour.kind);
   }
 }

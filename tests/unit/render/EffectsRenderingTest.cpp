@@ -53,7 +53,7 @@ TEST(EffectsRendering, DropShadowFallsDownAndRightByItsOffset) {
       dropShadow({{"horz", 7.0}, {"vert", 7.0}, {"blur", 0.0}, {"opac", 1.0}, {"sclr", rgb(0, 0, 1)}}));
   const Rendered out = framed.render();
   EXPECT_TRUE(isNear(out.atArtwork(10, 10), red));
-  EXPECT_TRUE(isNear(out.atArtwork(24, -4), blue));      // right of and below the square
+  EXPECT_TRUE(isNear(out.atArtwork(24, -4), blue));         // right of and below the square
   EXPECT_TRUE(isNear(out.atArtwork(24, 24), transparent));  // not above it
   EXPECT_TRUE(isNear(out.atArtwork(-4, 10), transparent));
 }
@@ -92,7 +92,7 @@ TEST(EffectsRendering, OpacityMaskShowsTheObjectByTheMaskLuminance) {
   const Rendered out = framed.render();
   EXPECT_TRUE(isNear(out.atArtwork(5, 10), red));
   EXPECT_TRUE(isNear(out.atArtwork(15, 5), {255, 0, 0, 128}, 2));  // luminance of the sRGB values
-  EXPECT_TRUE(isNear(out.atArtwork(15, 15), transparent));       // the mask paints nothing there
+  EXPECT_TRUE(isNear(out.atArtwork(15, 15), transparent));         // the mask paints nothing there
 }
 
 TEST(EffectsRendering, ImportedFilterChangesThePixels) {
@@ -125,11 +125,11 @@ TEST(EffectsRendering, ImportedFilterWorksInTheSourceElementsSpace) {
   };
   // dy 5 moves the copy down the page: by 5 units in the source root's space, by 10 in an
   // element's space scaled by 2.
-  for (const Case& c : {Case{"source root", {1, 0, 0, -1, 0, 0}, -3, 18}, Case{"scaled element", {2, 0, 0, -2, 0, 0}, -8, 12}}) {
+  for (const Case& c :
+       {Case{"source root", {1, 0, 0, -1, 0, 0}, -3, 18}, Case{"scaled element", {2, 0, 0, -2, 0, 0}, -8, 12}}) {
     SCOPED_TRACE(c.name);
     Framed framed;
-    framed.square->render->defs =
-        R"(<filter id="down" x="-1" y="-1" width="3" height="3"><feOffset dy="5"/></filter>)";
+    framed.square->render->defs = R"(<filter id="down" x="-1" y="-1" width="3" height="3"><feOffset dy="5"/></filter>)";
     framed.square->render->filter = "url(#down)";
     framed.square->render->space = c.space;
     const Rendered out = framed.render();

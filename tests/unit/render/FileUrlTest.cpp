@@ -1,7 +1,6 @@
 // file: URLs of local paths.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "app/render/FileUrl.h"
 

@@ -65,8 +65,8 @@ class TemporaryFolder {
   ~TemporaryFolder() { std::filesystem::remove_all(path_); }
   std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     const std::filesystem::path file = path_ / name;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return file.string();
   }
   std::string path() const { return path_.string(); }
@@ -95,7 +95,8 @@ TEST(ImageRendering, PlacedArtEmbedsItsLinkedFile) {
     const char* name;
     std::string file, sourceFolder;
   };
-  for (const Case& c : {Case{"absolute path", absolute, ""}, Case{"relative to the document", "linked #1.png", folder.path()}}) {
+  for (const Case& c :
+       {Case{"absolute path", absolute, ""}, Case{"relative to the document", "linked #1.png", folder.path()}}) {
     SCOPED_TRACE(c.name);
     model::Document document;
     document.sourceFolder = c.sourceFolder;
@@ -146,8 +147,8 @@ TEST(ImageRendering, RendererLoadsDataUrlsButNoFiles) {
   const Art& embedded = place(document, std::move(raster));
   const Rendered baseline = render(document, embedded);
   EXPECT_TRUE(isNear(baseline.atArtwork(5, 15), green));
-  for (const Case& c : {Case{"file URL", "file://" + file}, Case{"absolute path", file},
-                        Case{"relative name", "outside.png"}}) {
+  for (const Case& c :
+       {Case{"file URL", "file://" + file}, Case{"absolute path", file}, Case{"relative name", "outside.png"}}) {
     SCOPED_TRACE(c.name);
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
                             R"( width="20" height="20"><image width="20" height="20" xlink:href=")" +

@@ -7,9 +7,26 @@ namespace lumetra::render {
 namespace {
 
 std::vector<std::uint8_t> jfifHeader(std::uint8_t units, std::uint16_t x, std::uint16_t y) {
-  return {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01, 0x02, units,
-          static_cast<std::uint8_t>(x >> 8), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y >> 8),
-          static_cast<std::uint8_t>(y), 0x00, 0x00};
+  return {0xff,
+          0xd8,
+          0xff,
+          0xe0,
+          0x00,
+          0x10,
+          'J',
+          'F',
+          'I',
+          'F',
+          0x00,
+          0x01,
+          0x02,
+          units,
+          static_cast<std::uint8_t>(x >> 8),
+          static_cast<std::uint8_t>(x),
+          static_cast<std::uint8_t>(y >> 8),
+          static_cast<std::uint8_t>(y),
+          0x00,
+          0x00};
 }
 
 TEST(Jfif, DensityAndDotsPerInch) {

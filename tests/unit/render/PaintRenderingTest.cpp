@@ -146,7 +146,8 @@ TEST(PaintRendering, PatternRepeatsItsTileThroughItsTransform) {
     document.definitions.push_back(quarterTile());
     const Art& art = place(document, rectangle(0, 0, 40, 40, patternPaint(c.transform)));
     const Rendered out = render(document, art);
-    for (const model::Point p : c.redAt) EXPECT_TRUE(isNear(out.atArtwork(p.x, p.y), red)) << p.x << ", " << p.y;
+    for (const model::Point p : c.redAt)
+      EXPECT_TRUE(isNear(out.atArtwork(p.x, p.y), red)) << p.x << ", " << p.y;
     for (const model::Point p : c.clearAt) {
       EXPECT_TRUE(isNear(out.atArtwork(p.x, p.y), transparent)) << p.x << ", " << p.y;
     }

@@ -1,9 +1,8 @@
 // The PNG size read back from the header, and the pixel size the resolution rule asks for.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "app/render/PngRenderer.h"
 #include "app/render/PngSize.h"
@@ -43,14 +42,16 @@ TEST(PngSize, AnythingButAPngHeaderIsZeroByZero) {
 TEST(PngSize, FileIsReadByItsPath) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "lumetra-png-size-test.png";
   const std::vector<std::uint8_t> png = renderSvgToPng(tinySvg, 7, 3, 1);
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                               static_cast<std::streamsize>(png.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   EXPECT_EQ(readPngSize(file.string()), (PixelSize{7, 3}));
   std::filesystem::remove(file);
   EXPECT_EQ(readPngSize(file.string()), (PixelSize{0, 0}));
 }
 
-model::Rect box(double width, double height) { return {0, height, width, 0}; }
+model::Rect box(double width, double height) {
+  return {0, height, width, 0};
+}
 
 TEST(PngSize, PixelSizeFollowsTheScaleAndStaysWithinTheSurfaceLimits) {
   struct Case {

@@ -1,10 +1,9 @@
 // Small art builders and a PNG reader for the render service's tests.
 #pragma once
 #include <cairo.h>
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <span>
 #include <string>
@@ -88,9 +87,9 @@ class Pixels {
 inline ::testing::AssertionResult isNear(const Rgba& actual, const Rgba& expected, int tolerance = 2) {
   auto close = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
   // Colour does not matter where nothing is painted.
-  const bool isColourNear = expected.alpha == 0 || (close(actual.red, expected.red) &&
-                                                    close(actual.green, expected.green) &&
-                                                    close(actual.blue, expected.blue));
+  const bool isColourNear =
+      expected.alpha == 0 ||
+      (close(actual.red, expected.red) && close(actual.green, expected.green) && close(actual.blue, expected.blue));
   if (close(actual.alpha, expected.alpha) && isColourNear) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
 }
@@ -100,7 +99,9 @@ inline const Rgba red{255, 0, 0, 255};
 inline const Rgba green{0, 255, 0, 255};
 inline const Rgba blue{0, 0, 255, 255};
 
-inline Colour rgb(double r, double g, double b) { return Colour::rgb(r, g, b); }
+inline Colour rgb(double r, double g, double b) {
+  return Colour::rgb(r, g, b);
+}
 
 // A closed rectangle path from its artwork edges (y up).
 inline std::unique_ptr<Art> rectangle(double left, double bottom, double right, double top,

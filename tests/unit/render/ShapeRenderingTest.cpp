@@ -49,8 +49,8 @@ TEST(ShapeRendering, SiblingsPaintBackToFrontAndHiddenArtIsSkipped) {
   auto hidden = rectangle(0, 0, 10, 10, rgb(0, 1, 0));
   hidden->isHidden = true;
   // Listed front to back: blue covers red; the hidden green one in front of both shows nothing.
-  const Art& art = place(document, groupOf(std::move(hidden), rectangle(0, 0, 10, 10, rgb(0, 0, 1)),
-                                           rectangle(0, 0, 20, 10)));
+  const Art& art =
+      place(document, groupOf(std::move(hidden), rectangle(0, 0, 10, 10, rgb(0, 0, 1)), rectangle(0, 0, 20, 10)));
   const Rendered out = render(document, art);
   EXPECT_TRUE(isNear(out.atArtwork(5, 5), blue));
   EXPECT_TRUE(isNear(out.atArtwork(15, 5), red));
@@ -167,7 +167,7 @@ TEST(ShapeRendering, StrokeHasItsWidthAndDashes) {
   const Art& art = place(document, groupOf(std::move(line), rectangle(0, 0, 40, 20, Colour::none())));
   const Rendered out = render(document, art);
   EXPECT_TRUE(isNear(out.atArtwork(5, 12.5), blue));
-  EXPECT_TRUE(isNear(out.atArtwork(5, 14), transparent));  // beyond half the width
+  EXPECT_TRUE(isNear(out.atArtwork(5, 14), transparent));   // beyond half the width
   EXPECT_TRUE(isNear(out.atArtwork(15, 10), transparent));  // in the first gap
   EXPECT_TRUE(isNear(out.atArtwork(25, 10), blue));
 }

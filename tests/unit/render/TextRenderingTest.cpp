@@ -18,7 +18,8 @@ std::unique_ptr<Art> textFrame(const std::string& characters, const Colour& fill
 // Painted pixels of one image row between two columns.
 int inkInRow(const Pixels& pixels, int row, int from, int to) {
   int ink = 0;
-  for (int x = from; x < to; ++x) ink += pixels.at(x, row).alpha > 128 ? 1 : 0;
+  for (int x = from; x < to; ++x)
+    ink += pixels.at(x, row).alpha > 128 ? 1 : 0;
   return ink;
 }
 
@@ -93,7 +94,7 @@ TEST(TextRendering, MarkupAndMalformedBytesInTextStayText) {
   const Art& art = place(document, groupOf(std::move(frame), rectangle(-10, -20, 60, 50, Colour::none())));
   Rendered out{Pixels({}), {}};
   ASSERT_NO_THROW(out = render(document, art));
-  EXPECT_GT(inkInRow(out.pixels, 48, 0, 70), 15);     // the L is drawn
+  EXPECT_GT(inkInRow(out.pixels, 48, 0, 70), 15);          // the L is drawn
   EXPECT_TRUE(isNear(out.pixels.at(2, 68), transparent));  // and no injected rectangle
 }
 

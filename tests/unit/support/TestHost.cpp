@@ -55,8 +55,8 @@ model::Document documentWithLayers(std::initializer_list<std::string> titles) {
 
 std::unique_ptr<model::Art> rectanglePath(double left, double top, double right, double bottom, model::Colour fill) {
   auto path = model::Art::make(model::ArtKind::Path);
-  for (model::Point p : {model::Point{left, top}, model::Point{right, top}, model::Point{right, bottom},
-                         model::Point{left, bottom}}) {
+  for (model::Point p :
+       {model::Point{left, top}, model::Point{right, top}, model::Point{right, bottom}, model::Point{left, bottom}}) {
     path->segments.push_back({p, p, p, true});
   }
   path->isClosed = true;

@@ -1,103 +1,99 @@
+#include <gtest/gtest.h>
+
 #include "app/svg/geometry/Transform.h"
 #include "app/svg/geometry/ViewBox.h"
-
-#include <gtest/gtest.h>
 
 namespace lumetra::svg {
 namespace {
 
 void expectMatrix(const Matrix& actual, const Matrix& expected) {
-    EXPECT_NEAR(actual.a, expected.a, 1e-9);
-    EXPECT_NEAR(actual.b, expected.b, 1e-9);
-    EXPECT_NEAR(actual.c, expected.c, 1e-9);
-    EXPECT_NEAR(actual.d, expected.d, 1e-9);
-    EXPECT_NEAR(actual.e, expected.e, 1e-9);
-    EXPECT_NEAR(actual.f, expected.f, 1e-9);
+  EXPECT_NEAR(actual.a, expected.a, 1e-9);
+  EXPECT_NEAR(actual.b, expected.b, 1e-9);
+  EXPECT_NEAR(actual.c, expected.c, 1e-9);
+  EXPECT_NEAR(actual.d, expected.d, 1e-9);
+  EXPECT_NEAR(actual.e, expected.e, 1e-9);
+  EXPECT_NEAR(actual.f, expected.f, 1e-9);
 }
 
 TEST(SvgTransform, ComposesTheListLeftToRight) {
-    struct Case {
-        const char* text;
-        Matrix expected;
-    };
-    const Case cases[] = {
-        {"translate(10)", {1, 0, 0, 1, 10, 0}},
-        {"translate(10,20) scale(2)", {2, 0, 0, 2, 10, 20}},
-        {"scale(2) translate(10,20)", {2, 0, 0, 2, 20, 40}},
-        {"scale(2,3)", {2, 0, 0, 3, 0, 0}},
-        {"rotate(90)", {0, 1, -1, 0, 0, 0}},
-        // Rotating about (10, 0) keeps that point fixed.
-        {"rotate(180 10 0)", {-1, 0, 0, -1, 20, 0}},
-        {"skewX(45)", {1, 0, 1, 1, 0, 0}},
-        {"skewY(45)", {1, 1, 0, 1, 0, 0}},
-        {"matrix(1 2 3 4 5 6)", {1, 2, 3, 4, 5, 6}},
-        {" translate( 1 , 2 ) , scale( 3 ) ", {3, 0, 0, 3, 1, 2}},
-        {"translate(1-2)", {1, 0, 0, 1, 1, -2}},
-        {"", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const auto m = parseTransform(c.text);
-        ASSERT_TRUE(m);
-        expectMatrix(*m, c.expected);
-    }
+  struct Case {
+    const char* text;
+    Matrix expected;
+  };
+  const Case cases[] = {
+      {"translate(10)", {1, 0, 0, 1, 10, 0}},
+      {"translate(10,20) scale(2)", {2, 0, 0, 2, 10, 20}},
+      {"scale(2) translate(10,20)", {2, 0, 0, 2, 20, 40}},
+      {"scale(2,3)", {2, 0, 0, 3, 0, 0}},
+      {"rotate(90)", {0, 1, -1, 0, 0, 0}},
+      // Rotating about (10, 0) keeps that point fixed.
+      {"rotate(180 10 0)", {-1, 0, 0, -1, 20, 0}},
+      {"skewX(45)", {1, 0, 1, 1, 0, 0}},
+      {"skewY(45)", {1, 1, 0, 1, 0, 0}},
+      {"matrix(1 2 3 4 5 6)", {1, 2, 3, 4, 5, 6}},
+      {" translate( 1 , 2 ) , scale( 3 ) ", {3, 0, 0, 3, 1, 2}},
+      {"translate(1-2)", {1, 0, 0, 1, 1, -2}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto m = parseTransform(c.text);
+    ASSERT_TRUE(m);
+    expectMatrix(*m, c.expected);
+  }
 }
 
 TEST(SvgTransform, RejectsTheWholeListOnAnyError) {
-    for (const char* text : {"translate(1,2", "rotate(1 2)", "matrix(1 2 3)", "scale()",
-                             "translate(1) bogus(2)", "scale(1e308) scale(1e308)", "translate(nan)",
-                             "translate (1) x", "skewX(1, 2)"}) {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(parseTransform(text));
-    }
+  for (const char* text : {"translate(1,2", "rotate(1 2)", "matrix(1 2 3)", "scale()", "translate(1) bogus(2)",
+                           "scale(1e308) scale(1e308)", "translate(nan)", "translate (1) x", "skewX(1, 2)"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parseTransform(text));
+  }
 }
 
 TEST(SvgMatrix, InverseUndoesTheMatrix) {
-    const Matrix m{2, 1, -1, 3, 5, -7};
-    ASSERT_TRUE(m.isInvertible());
-    expectMatrix(m * m.inverse(), Matrix{});
-    EXPECT_FALSE(Matrix::scaling(0, 1).isInvertible());
-    EXPECT_TRUE((Matrix::rotation(30) * Matrix::scaling(2, 2)).isUniformScale());
-    EXPECT_FALSE(Matrix::scaling(2, 1).isUniformScale());
-    EXPECT_FALSE(Matrix::skewX(20).isUniformScale());
+  const Matrix m{2, 1, -1, 3, 5, -7};
+  ASSERT_TRUE(m.isInvertible());
+  expectMatrix(m * m.inverse(), Matrix{});
+  EXPECT_FALSE(Matrix::scaling(0, 1).isInvertible());
+  EXPECT_TRUE((Matrix::rotation(30) * Matrix::scaling(2, 2)).isUniformScale());
+  EXPECT_FALSE(Matrix::scaling(2, 1).isUniformScale());
+  EXPECT_FALSE(Matrix::skewX(20).isUniformScale());
 }
 
 TEST(SvgViewBox, ParsesFourNumbersWithPositiveSize) {
-    const auto box = parseViewBox("0,0 100 50");
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->width, 100);
-    EXPECT_EQ(box->height, 50);
-    for (const char* text : {"0 0 100", "0 0 0 10", "0 0 -1 10", "0 0 10 10 10", "a b c d"}) {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(parseViewBox(text));
-    }
+  const auto box = parseViewBox("0,0 100 50");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->width, 100);
+  EXPECT_EQ(box->height, 50);
+  for (const char* text : {"0 0 100", "0 0 0 10", "0 0 -1 10", "0 0 10 10 10", "a b c d"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parseViewBox(text));
+  }
 }
 
 TEST(SvgViewBox, AspectRatioPlacesTheBoxInTheViewport) {
-    const ViewBox box{10, 20, 100, 50};
-    struct Case {
-        const char* ratio;
-        Matrix expected;
-    };
-    // A 200 × 200 viewport: meet scales by 2, slice by 4.
-    const Case cases[] = {
-        {"xMidYMid", {2, 0, 0, 2, -20, 50 - 40}},
-        {"xMinYMin meet", {2, 0, 0, 2, -20, -40}},
-        {"xMaxYMax", {2, 0, 0, 2, -20, 100 - 40}},
-        {"xMidYMid slice", {4, 0, 0, 4, -100 - 40, -80}},
-        {"xMinYMax slice", {4, 0, 0, 4, -40, -80}},
-        {"none", {2, 0, 0, 4, -20, -80}},
-        {"defer xMinYMin", {2, 0, 0, 2, -20, -40}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.ratio);
-        const auto ratio = parseAspectRatio(c.ratio);
-        ASSERT_TRUE(ratio);
-        expectMatrix(viewBoxTransform(box, *ratio, 200, 200), c.expected);
-    }
-    EXPECT_FALSE(parseAspectRatio("xMidYMid stretch"));
-    EXPECT_FALSE(parseAspectRatio("middle"));
+  const ViewBox box{10, 20, 100, 50};
+  struct Case {
+    const char* ratio;
+    Matrix expected;
+  };
+  // A 200 × 200 viewport: meet scales by 2, slice by 4.
+  const Case cases[] = {
+      {"xMidYMid", {2, 0, 0, 2, -20, 50 - 40}},   {"xMinYMin meet", {2, 0, 0, 2, -20, -40}},
+      {"xMaxYMax", {2, 0, 0, 2, -20, 100 - 40}},  {"xMidYMid slice", {4, 0, 0, 4, -100 - 40, -80}},
+      {"xMinYMax slice", {4, 0, 0, 4, -40, -80}}, {"none", {2, 0, 0, 4, -20, -80}},
+      {"defer xMinYMin", {2, 0, 0, 2, -20, -40}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    const auto ratio = parseAspectRatio(c.ratio);
+    ASSERT_TRUE(ratio);
+    expectMatrix(viewBoxTransform(box, *ratio, 200, 200), c.expected);
+  }
+  EXPECT_FALSE(parseAspectRatio("xMidYMid stretch"));
+  EXPECT_FALSE(parseAspectRatio("middle"));
 }
 
-} // namespace
-} // namespace lumetra::svg
+}  // namespace
+}  // namespace lumetra::svg

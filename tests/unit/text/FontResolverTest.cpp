@@ -1,9 +1,8 @@
 // Fonts chosen the way Chromium chooses them on this system, and text measured on their files.
 // The families expected here are what Chromium itself draws with the fonts the install script
 // brings (fonts-dejavu-core, fonts-liberation2), as measured in the browser.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "app/text/FontResolver.h"
 #include "app/text/TextMeasure.h"

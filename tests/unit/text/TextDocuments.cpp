@@ -30,7 +30,8 @@ std::unique_ptr<model::Art> textFrame(std::vector<std::vector<model::GlyphRun>> 
   auto art = model::Art::make(model::ArtKind::TextFrame);
   art->name = "Words";
   art->text->matrix = matrix;
-  for (auto& runs : lines) art->text->lines.push_back({std::move(runs)});
+  for (auto& runs : lines)
+    art->text->lines.push_back({std::move(runs)});
   return art;
 }
 

@@ -21,6 +21,8 @@ std::string exportPage(std::vector<std::unique_ptr<model::Art>> frontToBack, boo
 // What the page writes for the text frame: after its path comment up to the layer's closing restore.
 std::string textStatements(std::unique_ptr<model::Art> frame, bool debug = false);
 // One statement line as normal mode writes it.
-inline std::string line(const std::string& statement) { return "\n      " + statement; }
+inline std::string line(const std::string& statement) {
+  return "\n      " + statement;
+}
 
 }  // namespace lumetra::testing::text

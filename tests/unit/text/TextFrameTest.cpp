@@ -30,15 +30,16 @@ TEST(TextFrame, AlternatingColoursGiveOneCallPerRunInReadingOrder) {
 // it, so the third piece writes red again. The font stays in force from before the first save.
 TEST(TextFrame, ARotatedFrameDrawsEachPieceInItsOwnLevelAtTheOrigin) {
   const model::Matrix quarterTurn{0, 1, -1, 0, 100, 20};
-  EXPECT_EQ(textStatements(textFrame({{withFill(glyphRun("A", {0, 0}), red), withFill(glyphRun("B", {20, 0}), blue),
-                                       withFill(glyphRun("C", {40, 0}), red)}},
-                                     quarterTurn)),
-            sansFont + line("ctx.save();") + line("ctx.transform(0.000, -1.000, 1.000, 0.000, 100.0, 80.0);") +
-                line("ctx.fillStyle = \"rgb(255, 0, 0)\";") + line("ctx.fillText(\"A\", 0, 0);") + line("ctx.restore();") +
-                line("ctx.save();") + line("ctx.transform(0.000, -1.000, 1.000, 0.000, 100.0, 60.0);") +
-                line("ctx.fillStyle = \"rgb(0, 0, 255)\";") + line("ctx.fillText(\"B\", 0, 0);") + line("ctx.restore();") +
-                line("ctx.save();") + line("ctx.transform(0.000, -1.000, 1.000, 0.000, 100.0, 40.0);") +
-                line("ctx.fillStyle = \"rgb(255, 0, 0)\";") + line("ctx.fillText(\"C\", 0, 0);") + line("ctx.restore();"));
+  EXPECT_EQ(
+      textStatements(textFrame({{withFill(glyphRun("A", {0, 0}), red), withFill(glyphRun("B", {20, 0}), blue),
+                                 withFill(glyphRun("C", {40, 0}), red)}},
+                               quarterTurn)),
+      sansFont + line("ctx.save();") + line("ctx.transform(0.000, -1.000, 1.000, 0.000, 100.0, 80.0);") +
+          line("ctx.fillStyle = \"rgb(255, 0, 0)\";") + line("ctx.fillText(\"A\", 0, 0);") + line("ctx.restore();") +
+          line("ctx.save();") + line("ctx.transform(0.000, -1.000, 1.000, 0.000, 100.0, 60.0);") +
+          line("ctx.fillStyle = \"rgb(0, 0, 255)\";") + line("ctx.fillText(\"B\", 0, 0);") + line("ctx.restore();") +
+          line("ctx.save();") + line("ctx.transform(0.000, -1.000, 1.000, 0.000, 100.0, 40.0);") +
+          line("ctx.fillStyle = \"rgb(255, 0, 0)\";") + line("ctx.fillText(\"C\", 0, 0);") + line("ctx.restore();"));
 }
 
 TEST(TextFrame, ScalesAndRunMatricesMakeThePlacementTransform) {
@@ -72,7 +73,8 @@ TEST(TextFrame, RegularWritesNoStyleWordAndBoldItalicWritesBoth) {
   EXPECT_EQ(textStatements(textFrame({{withFont(glyphRun("Plain", {10, 70}), "Liberation Serif", "Regular", 12)},
                                       {withFont(glyphRun("Fancy", {10, 40}), "Liberation Serif", "Bold Italic", 12)}})),
             line("ctx.font = \"12.0px 'Liberation Serif'\";") + line("ctx.fillText(\"Plain\", 10.0, 30.0);") +
-                line("ctx.font = \"Bold Italic 12.0px 'Liberation Serif'\";") + line("ctx.fillText(\"Fancy\", 10.0, 60.0);"));
+                line("ctx.font = \"Bold Italic 12.0px 'Liberation Serif'\";") +
+                line("ctx.fillText(\"Fancy\", 10.0, 60.0);"));
 }
 
 // Lines never join, and the second line's font is the one in force already.
@@ -112,16 +114,27 @@ TEST(TextFrame, RunsJoinExactlyWhenEverythingButTheirPositionAgrees) {
     size_t calls;
   };
   const Case cases[] = {
-      {"only the origin differs", [](model::GlyphRun& r) { r.origin = {90, 10}; }, 1},
+      {"only the origin differs",
+       [](model::GlyphRun& r) {
+         r.origin = {90, 10};
+       },
+       1},
       {"the stroke width of an unstroked run", [](model::GlyphRun& r) { r.strokeWidth = 5; }, 1},
-      {"the colour record differs but writes the same text", [](model::GlyphRun& r) { r.fill = Colour::rgb(0, 0, 0.001); }, 1},
+      {"the colour record differs but writes the same text",
+       [](model::GlyphRun& r) { r.fill = Colour::rgb(0, 0, 0.001); }, 1},
       {"font size", [](model::GlyphRun& r) { r.fontSize = 21; }, 2},
       {"family", [](model::GlyphRun& r) { r.fontFamily = "DejaVu Sans"; }, 2},
       {"style name", [](model::GlyphRun& r) { r.fontStyle = "Bold"; }, 2},
       {"horizontal scale", [](model::GlyphRun& r) { r.horizontalScale = 0.9; }, 2},
       {"run matrix", [](model::GlyphRun& r) { r.matrix = {1, 0, 0.2, 1, 0, 0}; }, 2},
       {"fill colour", [](model::GlyphRun& r) { r.fill = red; }, 2},
-      {"unfilled", [](model::GlyphRun& r) { r.isFilled = false; r.isStroked = true; r.stroke = Colour::rgb(0, 0, 0); }, 2},
+      {"unfilled",
+       [](model::GlyphRun& r) {
+         r.isFilled = false;
+         r.isStroked = true;
+         r.stroke = Colour::rgb(0, 0, 0);
+       },
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,7 +143,8 @@ TEST(TextFrame, RunsJoinExactlyWhenEverythingButTheirPositionAgrees) {
     const std::string statements = textStatements(textFrame({{glyphRun("a", {10, 50}), second}}));
     size_t calls = 0;
     for (const char* call : {"Text(\"ab\"", "Text(\"a\"", "Text(\"b\""}) {
-      for (size_t at = statements.find(call); at != std::string::npos; at = statements.find(call, at + 1)) ++calls;
+      for (size_t at = statements.find(call); at != std::string::npos; at = statements.find(call, at + 1))
+        ++calls;
     }
     EXPECT_EQ(calls, c.calls) << statements;
     if (c.calls == 1) {
@@ -143,8 +157,9 @@ TEST(TextFrame, RunsJoinExactlyWhenEverythingButTheirPositionAgrees) {
 // which is a CSS string inside the script string.
 TEST(TextFrame, TextAndFamilyNeverEndTheirLiterals) {
   const std::string text = "say \"hi\" \\ now\n</script><!-- \xE2\x80\xA8\tend";
-  EXPECT_EQ(textStatements(textFrame({{glyphRun(text, {10, 50})}})),
-            sansFont + line("ctx.fillText(\"say \\\"hi\\\" \\\\ now\\n<\\/script><\\!-- \\u2028\\tend\", 10.0, 50.0);"));
+  EXPECT_EQ(
+      textStatements(textFrame({{glyphRun(text, {10, 50})}})),
+      sansFont + line("ctx.fillText(\"say \\\"hi\\\" \\\\ now\\n<\\/script><\\!-- \\u2028\\tend\", 10.0, 50.0);"));
   EXPECT_EQ(textStatements(textFrame({{withFont(glyphRun("x", {10, 50}), "Evil'); alert(1); //\"\n", "Bold\"", 20)}})),
             line("ctx.font = \"Bold\\\" 20.0px 'Evil\\\\'); alert(1); //\\\"\\\\A '\";") +
                 line("ctx.fillText(\"x\", 10.0, 50.0);"));
@@ -160,9 +175,9 @@ TEST(TextFrame, AFrameWithoutTextWritesNothing) {
 // The third run's comments come before the statements of the piece the first two runs make.
 TEST(TextFrame, DebugModeWritesEachRunsFontLinesBeforeThePieceBeforeIt) {
   const std::string fontLines = "\n    // Font system name: Liberation Sans\n    // Font style name: Regular";
-  EXPECT_EQ(textStatements(textFrame({{glyphRun("a", {10, 50}), glyphRun("b", {20, 50}),
-                                       withFill(glyphRun("c", {30, 50}), red)}}),
-                           true),
+  EXPECT_EQ(textStatements(
+                textFrame({{glyphRun("a", {10, 50}), glyphRun("b", {20, 50}), withFill(glyphRun("c", {30, 50}), red)}}),
+                true),
             "\n    // Art type = kTextFrameArt (12)" + fontLines + fontLines + fontLines +
                 "\n    ctx.font = \"20.0px 'Liberation Sans'\";\n    ctx.fillText(\"ab\", 10.0, 50.0);"
                 "\n    ctx.fillStyle = \"rgb(255, 0, 0)\";\n    ctx.fillText(\"c\", 30.0, 50.0);");
@@ -172,8 +187,9 @@ TEST(TextFrame, DebugModeWritesEachRunsFontLinesBeforeThePieceBeforeIt) {
 TEST(TextFrame, ARunWithoutAFontHasAnEmptyFamily) {
   model::GlyphRun run = glyphRun("?", {10, 50});
   run.fontFamily.clear();
-  EXPECT_EQ(textStatements(textFrame({{run}}), true),
-            "\n    // Art type = kTextFrameArt (12)\n    ctx.font = \" 20.0px ''\";\n    ctx.fillText(\"?\", 10.0, 50.0);");
+  EXPECT_EQ(
+      textStatements(textFrame({{run}}), true),
+      "\n    // Art type = kTextFrameArt (12)\n    ctx.font = \" 20.0px ''\";\n    ctx.fillText(\"?\", 10.0, 50.0);");
 }
 
 // Inside a symbol definition the host's conversion maps the text into the symbol function's
