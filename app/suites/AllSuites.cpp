@@ -152,7 +152,7 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerDefinitionSuites(registry);
   registerRealBezierSuite(registry);
   registerPathSuite(registry);
-  registerColorSuites(registry);
+  registerColourSuites(registry);
   registerEffectSuites(registry);
   registerDictionarySuites(registry);
   registerDataFilterSuite(registry);

@@ -11,7 +11,7 @@ void registerStyleSuites(SuiteRegistry& registry);
 void registerDefinitionSuites(SuiteRegistry& registry);
 void registerRealBezierSuite(SuiteRegistry& registry);
 void registerPathSuite(SuiteRegistry& registry);
-void registerColorSuites(SuiteRegistry& registry);
+void registerColourSuites(SuiteRegistry& registry);
 void registerEffectSuites(SuiteRegistry& registry);
 void registerDictionarySuites(SuiteRegistry& registry);
 void registerDataFilterSuite(SuiteRegistry& registry);

@@ -35,7 +35,7 @@ const AIGradientSuite gradientSuite{
     },
 };
 
-const AICustomColorSuite customColorSuite{
+const AICustomColorSuite customColourSuite{
     [](AICustomColorHandle handle, AICustomColor* definition) -> AIErr {
       const model::CustomColour& colour = *toCustomColour(handle);
       const double* v = colour.values;
@@ -68,7 +68,7 @@ bool toSampleSpace(AIColorConversionSpace space, render::SampleSpace& sampleSpac
   return false;
 }
 
-const AIColorConversionSuite colorConversionSuite{
+const AIColorConversionSuite colourConversionSuite{
     [](AIColorConversionSpace srcSpace, const AISampleComponent* src, AIColorConversionSpace dstSpace,
        AISampleComponent* dst, int32_t /*options*/, AIBoolean* inGamut) -> AIErr {
       render::SampleSpace space{};
@@ -85,10 +85,10 @@ const AIColorConversionSuite colorConversionSuite{
 
 }  // namespace
 
-void registerColorSuites(SuiteRegistry& registry) {
+void registerColourSuites(SuiteRegistry& registry) {
   registry.add(kAIGradientSuite, kAIGradientSuiteVersion, &gradientSuite);
-  registry.add(kAICustomColorSuite, kAICustomColorSuiteVersion, &customColorSuite);
-  registry.add(kAIColorConversionSuite, kAIColorConversionSuiteVersion, &colorConversionSuite);
+  registry.add(kAICustomColorSuite, kAICustomColorSuiteVersion, &customColourSuite);
+  registry.add(kAIColorConversionSuite, kAIColorConversionSuiteVersion, &colourConversionSuite);
 }
 
 }  // namespace lumetra::host

@@ -90,10 +90,10 @@ const AIDictionaryIteratorSuite dictionaryIteratorSuite{
 };
 
 const AIEntrySuite entrySuite{
-    [](AIEntryRef entry, AIColor* color) -> AIErr {
+    [](AIEntryRef entry, AIColor* colour) -> AIErr {
       const model::EffectValue* value = toEntry(entry);
       if (!std::holds_alternative<model::Colour>(*value)) return kBadParameterErr;
-      *color = toHostColour(*hostContext().document, std::get<model::Colour>(*value));
+      *colour = toHostColour(*hostContext().document, std::get<model::Colour>(*value));
       return kNoErr;
     },
     [](AIEntryRef entry) -> AIErr {

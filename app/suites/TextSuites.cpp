@@ -215,8 +215,8 @@ const AIFontSuite fontSuite{
 };
 
 const AIATEPaintSuite atePaintSuite{
-    [](ApplicationPaintRef paint, AIColor* color) -> AIErr {
-      *color = toHostColour(*hostContext().document, fromRef<model::Colour>(paint));
+    [](ApplicationPaintRef paint, AIColor* colour) -> AIErr {
+      *colour = toHostColour(*hostContext().document, fromRef<model::Colour>(paint));
       return kNoErr;
     },
 };

@@ -93,7 +93,7 @@ int colourByte(double component) {
   return static_cast<int>(component * 255);
 }
 
-RgbValue colorToRgb(const AIColor& colour) {
+RgbValue colourToRgb(const AIColor& colour) {
   const Sample sample = sampleOf(colour);
   if (!sample.hasSpace) return {};
   AISampleComponent rgb[3] = {0, 0, 0};
@@ -103,8 +103,8 @@ RgbValue colorToRgb(const AIColor& colour) {
   return {rgb[0], rgb[1], rgb[2]};
 }
 
-std::string colorText(const AIColor& colour, double alpha) {
-  const RgbValue rgb = colorToRgb(colour);
+std::string colourText(const AIColor& colour, double alpha) {
+  const RgbValue rgb = colourToRgb(colour);
   std::string text;
   text.reserve(32);
   text += alpha == 1.0 ? "\"rgb(" : "\"rgba(";
@@ -121,7 +121,7 @@ std::string colorText(const AIColor& colour, double alpha) {
 std::string fillStyleText(const AIColor& colour) {
   if (colour.kind == kPattern) return "pattern";
   if (colour.kind == kGradient) return "gradient";
-  if (isPlainColour(colour)) return colorText(colour, 1.0);
+  if (isPlainColour(colour)) return colourText(colour, 1.0);
   return {};
 }
 
@@ -137,7 +137,7 @@ void writeFillStyle(Canvas& canvas, const AIColor& fill, int depth) {
     return;
   }
   if (!isPlainColour(fill)) return;
-  std::string text = colorText(fill, 1.0);
+  std::string text = colourText(fill, 1.0);
   if (text == canvas.currentState().fillStyle) return;
   {
     Statement statement;

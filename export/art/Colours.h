@@ -17,9 +17,9 @@ struct RgbValue {
 
 // Pattern, gradient and none have no colour space of their own; they read as black, which is
 // also what a drop shadow without a colour of its own is drawn in.
-RgbValue colorToRgb(const AIColor& colour);
+RgbValue colourToRgb(const AIColor& colour);
 // The quoted rgb form, or the rgba form when alpha is not 1.
-std::string colorText(const AIColor& colour, double alpha);
+std::string colourText(const AIColor& colour, double alpha);
 // "pattern", "gradient", the colour text with alpha 1, or empty for none.
 std::string fillStyleText(const AIColor& colour);
 void writeFillStyle(Canvas& canvas, const AIColor& fill, int depth);

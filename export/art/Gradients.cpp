@@ -36,8 +36,8 @@ AIGradientStop stopAt(AIGradientHandle gradient, int16_t index) {
 }
 
 std::string midwayColourText(const AIGradientStop& from, const AIGradientStop& to) {
-  const RgbValue a = colorToRgb(from.color);
-  const RgbValue b = colorToRgb(to.color);
+  const RgbValue a = colourToRgb(from.color);
+  const RgbValue b = colourToRgb(to.color);
   const auto mix = [](double x, double y) { return colourByte(x + 0.5 * (y - x)); };
   const std::string channels = std::to_string(mix(a.red, b.red)) + ", " + std::to_string(mix(a.green, b.green)) + ", " +
                                std::to_string(mix(a.blue, b.blue));
@@ -47,14 +47,14 @@ std::string midwayColourText(const AIGradientStop& from, const AIGradientStop& t
   return text.str();
 }
 
-void writeColorStops(const AIGradientStyle& style, int depth) {
+void writeColourStops(const AIGradientStyle& style, int depth) {
   int16_t count = 0;
   check(sAIGradient->GetGradientStopCount(style.gradient, &count));
   for (int16_t i = 0; i < count; ++i) {
     const AIGradientStop stop = stopAt(style.gradient, i);
     pageStream << "\n"
                << indent(depth) << "gradient.addColorStop(" << fixed(stop.rampPoint / 100, 2) << ", "
-               << colorText(stop.color, stop.opacity) << ");";
+               << colourText(stop.color, stop.opacity) << ");";
     if (stop.midPoint == 50 || i + 1 == count) continue;
     const AIGradientStop next = stopAt(style.gradient, static_cast<int16_t>(i + 1));
     const double offset = (stop.rampPoint + stop.midPoint / 100 * (next.rampPoint - stop.rampPoint)) / 100;
@@ -94,7 +94,7 @@ void writeGradient(Canvas& canvas, const AIGradientStyle& style, int depth) {
     pageStream << "\n"
                << indent(depth) << "gradient = " << ctx << ".createLinearGradient(" << fixed(start.h, 1) << ", "
                << fixed(start.v, 1) << ", " << fixed(end.h, 1) << ", " << fixed(end.v, 1) << ");";
-    writeColorStops(style, depth);
+    writeColourStops(style, depth);
   } else if (type == kRadialGradient) {
     AIRealPoint focus = offsetPoint(start, style.hiliteLength * style.gradientLength, style.hiliteAngle);
     if (isAligned) {
@@ -105,7 +105,7 @@ void writeGradient(Canvas& canvas, const AIGradientStyle& style, int depth) {
                << indent(depth) << "gradient = " << ctx << ".createRadialGradient(" << fixed(focus.h, 1) << ", "
                << fixed(focus.v, 1) << ", 0.0, " << fixed(start.h, 1) << ", " << fixed(start.v, 1) << ", "
                << fixed(style.gradientLength, 1) << ");";
-    writeColorStops(style, depth);
+    writeColourStops(style, depth);
   }
 }
 

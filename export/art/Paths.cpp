@@ -198,7 +198,7 @@ void writeStrokeStyle(Canvas& canvas, const AIStrokeStyle& stroke, int depth) {
     statement << lead << ".lineWidth = " << fixed(stroke.width, 1) << ";";
   }
   if (isPlainColour(stroke.color)) {
-    std::string text = colorText(stroke.color, 1.0);
+    std::string text = colourText(stroke.color, 1.0);
     if (text != state.strokeStyle) {
       {
         Statement statement;

@@ -17,7 +17,7 @@ struct TextRunStyle {
   // Glyph space (y down, first glyph origin at 0, 0) to the canvas.
   AIRealMatrix matrix;
   bool hasFill = false;
-  AIColor fillColor;
+  AIColor fillColour;
   std::string fillStyle;
   bool hasStroke = false;
   AIStrokeStyle stroke;

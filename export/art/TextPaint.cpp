@@ -99,12 +99,12 @@ bool isPaintServer(const AIColor& colour) {
 }
 
 void writeGlyphSpaceFill(Canvas& canvas, const TextRunStyle& style, int depth) {
-  if (style.fillColor.kind == kPattern) {
-    writeGlyphSpacePattern(canvas, style.fillColor.c.p, depth);
+  if (style.fillColour.kind == kPattern) {
+    writeGlyphSpacePattern(canvas, style.fillColour.c.p, depth);
     return;
   }
   State& state = canvas.currentState();
-  AIColor fill = style.fillColor;
+  AIColor fill = style.fillColour;
   fill.c.b = rebased(fill.c.b, artworkToGlyphs(state, style.matrix));
   // The rebased gradient is in glyph space already: the level maps nothing more.
   state.isProcessingSymbol = false;

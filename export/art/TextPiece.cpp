@@ -44,7 +44,7 @@ void writeTextCall(const Canvas& canvas, const char* call, const std::string& te
 void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& style, int depth) {
   writeFont(canvas, style, depth);
   const int calledDepth = depth;
-  const bool hasPaintServerFill = style.hasFill && isPaintServer(style.fillColor);
+  const bool hasPaintServerFill = style.hasFill && isPaintServer(style.fillColour);
   const bool hasOwnLevel = isTransformed(style.matrix) || hasPaintServerFill;
   if (hasOwnLevel) {
     depth += 1;
@@ -57,7 +57,7 @@ void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& 
     if (hasPaintServerFill) {
       writeGlyphSpaceFill(canvas, style, depth);
     } else {
-      writeFillStyle(canvas, style.fillColor, depth);
+      writeFillStyle(canvas, style.fillColour, depth);
     }
     writeTextCall(canvas, ".fillText", text, style.matrix, hasOwnLevel, depth);
   }

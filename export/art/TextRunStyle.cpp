@@ -102,8 +102,8 @@ TextRunStyle readRunStyle(Canvas& canvas, const ATE::IGlyphRun& run, const AIRea
     const ATE::IApplicationPaint paint = features.GetFillColor(&isSet);
     if (isSet) {
       style.hasFill = true;
-      style.fillColor = hostColour(paint);
-      style.fillStyle = fillStyleText(style.fillColor);
+      style.fillColour = hostColour(paint);
+      style.fillStyle = fillStyleText(style.fillColour);
     }
   }
   readStroke(style, features);

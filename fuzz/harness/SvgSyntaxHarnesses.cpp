@@ -6,7 +6,7 @@
 #include "app/svg/geometry/PathData.h"
 #include "app/svg/geometry/Transform.h"
 #include "app/svg/geometry/ViewBox.h"
-#include "app/svg/style/Color.h"
+#include "app/svg/style/Colour.h"
 #include "app/svg/style/Css.h"
 #include "app/svg/style/Length.h"
 #include "fuzz/harness/Harnesses.h"
@@ -54,12 +54,12 @@ void fuzzCss(std::string_view input) {
 }
 
 void fuzzSvgValues(std::string_view input) {
-  if (const auto colour = svg::parseColor(input); colour && !colour->isCurrentColor) {
+  if (const auto colour = svg::parseColour(input); colour && !colour->isCurrentColour) {
     const svg::Rgba& c = colour->rgba;
     require(isUnitInterval(c.r) && isUnitInterval(c.g) && isUnitInterval(c.b) && isUnitInterval(c.a),
             "colour component outside 0..1");
   }
-  (void)svg::namedColor(input);
+  (void)svg::namedColour(input);
   if (const auto length = svg::parseLength(input)) {
     require(std::isfinite(length->value), "length not finite");
     (void)svg::resolveLength(*length, {16.0, 100.0});

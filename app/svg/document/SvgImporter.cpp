@@ -95,7 +95,7 @@ void addArtboard(ImportContext& context, const RootViewport& viewport, const Com
   }
   if (!bottom) return;
   auto& children = bottom->group->children;
-  const Paint& background = rootStyle.backgroundColor;
+  const Paint& background = rootStyle.backgroundColour;
   const Rgba colour = rootStyle.resolve(background);
   if (background.kind != Paint::Kind::None && colour.a > 0) {
     auto fill = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});

@@ -17,14 +17,14 @@ namespace {
 std::string inheritedSignature(const ComputedStyle& s) {
   std::ostringstream out;
   auto paint = [&](const Paint& p) {
-    out << int(p.kind) << ',' << p.color.r << ',' << p.color.g << ',' << p.color.b << ',' << p.color.a << ','
+    out << int(p.kind) << ',' << p.colour.r << ',' << p.colour.g << ',' << p.colour.b << ',' << p.colour.a << ','
         << p.serverId << ';';
   };
   paint(s.fill);
   paint(s.stroke);
   out << s.fillOpacity << ';' << s.isFillEvenOdd << ';' << s.strokeWidth.value << int(s.strokeWidth.unit) << ';'
       << s.strokeOpacity << ';' << s.lineCap << s.lineJoin << ';' << s.miterLimit << ';' << s.dashArray.size() << ';'
-      << s.color.r << ',' << s.color.g << ',' << s.color.b << ';' << s.isVisible << ';' << s.fontSize << ';'
+      << s.colour.r << ',' << s.colour.g << ',' << s.colour.b << ';' << s.isVisible << ';' << s.fontSize << ';'
       << s.markerStart << ';' << s.markerMid << ';' << s.markerEnd << ';' << s.isClipEvenOdd;
   for (const Length& dash : s.dashArray)
     out << ',' << dash.value << int(dash.unit);

@@ -15,7 +15,7 @@ struct Image {
   enum class Kind { Source, Alpha, Flood, Transparent, Shadowed, Unknown };
   Kind kind = Kind::Unknown;
   double dx = 0, dy = 0, variance = 0;  // Alpha: offset and blur of the source's silhouette
-  Rgba color{0, 0, 0, 1};               // Alpha and Flood: colour, alpha as opacity
+  Rgba colour{0, 0, 0, 1};              // Alpha and Flood: colour, alpha as opacity
 };
 
 Image unknown() {
@@ -43,15 +43,15 @@ double number(pugi::xml_node node, const char* name, double fallback) {
 Image floodOf(ImportContext& context, pugi::xml_node node) {
   const ComputedStyle& style = context.styleOf(node);
   Image image;
-  image.color = style.resolve(style.floodColor);
-  image.color.a *= style.floodOpacity;
-  image.kind = image.color.a > 0 ? Image::Kind::Flood : Image::Kind::Transparent;
+  image.colour = style.resolve(style.floodColour);
+  image.colour.a *= style.floodOpacity;
+  image.kind = image.colour.a > 0 ? Image::Kind::Flood : Image::Kind::Transparent;
   return image;
 }
 
 // A colour matrix that paints a silhouette in one colour: zero colour columns,
 // alpha row (0 0 0 a 0).
-Image colorMatrix(pugi::xml_node node, const Image& in) {
+Image colourMatrix(pugi::xml_node node, const Image& in) {
   const std::string_view type = node.attribute("type").value();
   if (!type.empty() && type != "matrix") return unknown();
   const auto v = numbers(node.attribute("values").value());
@@ -63,7 +63,7 @@ Image colorMatrix(pugi::xml_node node, const Image& in) {
   Image out = in;
   out.kind = Image::Kind::Alpha;
   // A large factor (Figma's 127) only hardens the edge of an opaque silhouette.
-  out.color = {v[4], v[9], v[14], std::min(1.0, in.color.a * v[18])};
+  out.colour = {v[4], v[9], v[14], std::min(1.0, in.colour.a * v[18])};
   if (in.kind == Image::Kind::Source) out.dx = out.dy = out.variance = 0;
   return out;
 }
@@ -88,12 +88,12 @@ Image composite(pugi::xml_node node, const Image& in, const Image& in2) {
     // A flood cut to the silhouette: the silhouette takes the flood's colour.
     if (in.kind == K::Flood && in2.kind == K::Alpha) {
       Image out = in2;
-      out.color = {in.color.r, in.color.g, in.color.b, in.color.a * in2.color.a};
+      out.colour = {in.colour.r, in.colour.g, in.colour.b, in.colour.a * in2.colour.a};
       return out;
     }
     if (in.kind == K::Alpha && in2.kind == K::Flood) {
       Image out = in;
-      out.color.a *= in2.color.a;
+      out.colour.a *= in2.colour.a;
       return out;
     }
   }
@@ -140,7 +140,7 @@ std::optional<DropShadow> dropShadowOf(ImportContext& context, pugi::xml_node fi
     } else if (name == "feFlood") {
       result = floodOf(context, node);
     } else if (name == "feColorMatrix") {
-      result = colorMatrix(node, in);
+      result = colourMatrix(node, in);
     } else if (name == "feComposite") {
       result = composite(node, in, input(node, "in2"));
     } else if (name == "feBlend") {
@@ -168,7 +168,7 @@ std::optional<DropShadow> dropShadowOf(ImportContext& context, pugi::xml_node fi
     if (const char* named = node.attribute("result").value(); *named) results[named] = result;
   }
   if (previous.kind != Image::Kind::Shadowed) return std::nullopt;
-  return DropShadow{previous.dx, previous.dy, std::sqrt(previous.variance), previous.color};
+  return DropShadow{previous.dx, previous.dy, std::sqrt(previous.variance), previous.colour};
 }
 
 }  // namespace lumetra::svg

@@ -24,8 +24,8 @@ model::LiveEffect shadowEffect(const DropShadow& shadow, const Matrix& ctm) {
   effect.parameters = {{"horz", offset.x},
                        {"vert", offset.y},
                        {"blur", shadow.deviation * ctm.meanScale()},
-                       {"sclr", rgbColour(shadow.color)},
-                       {"opac", shadow.color.a}};
+                       {"sclr", rgbColour(shadow.colour)},
+                       {"opac", shadow.colour.a}};
   return effect;
 }
 
@@ -36,7 +36,7 @@ std::optional<DropShadow> cssDropShadow(std::string_view text) {
   std::string_view inner = text.substr(12, text.size() - 13);
   DropShadow shadow;
   std::vector<double> lengths;
-  std::string colorText;
+  std::string colourText;
   std::size_t pos = 0;
   while (pos < inner.size()) {
     while (pos < inner.size() && isSvgSpace(inner[pos]))
@@ -53,17 +53,17 @@ std::optional<DropShadow> cssDropShadow(std::string_view text) {
     if (const auto length = parseLength(token); length && length->unit != LengthUnit::Percent)
       lengths.push_back(resolveLength(*length, {}));
     else
-      colorText = std::string(token);
+      colourText = std::string(token);
     pos = end;
   }
   if (lengths.size() < 2 || lengths.size() > 3) return std::nullopt;
   shadow.dx = lengths[0];
   shadow.dy = lengths[1];
   shadow.deviation = lengths.size() == 3 ? lengths[2] : 0;
-  if (!colorText.empty()) {
-    const auto color = parseColor(colorText);
-    if (!color || color->isCurrentColor) return std::nullopt;
-    shadow.color = color->rgba;
+  if (!colourText.empty()) {
+    const auto colour = parseColour(colourText);
+    if (!colour || colour->isCurrentColour) return std::nullopt;
+    shadow.colour = colour->rgba;
   }
   return shadow;
 }

@@ -33,7 +33,7 @@ std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& st
 // A drop shadow in the filter's user space.
 struct DropShadow {
   double dx = 0, dy = 0, deviation = 0;
-  Rgba color{0, 0, 0, 1};  // alpha includes the shadow's opacity
+  Rgba colour{0, 0, 0, 1};  // alpha includes the shadow's opacity
 };
 
 // The drop shadow a <filter> amounts to, when it is one: feDropShadow, or the

@@ -15,7 +15,7 @@ namespace {
 
 bool isOpaquePaint(const Paint& paint, const ComputedStyle& style, double opacity, bool isAlphaMask) {
   if (paint.kind == Paint::Kind::None) return true;  // paints nothing, hides nothing extra
-  if (paint.kind != Paint::Kind::Color && paint.kind != Paint::Kind::CurrentColor) return false;
+  if (paint.kind != Paint::Kind::Colour && paint.kind != Paint::Kind::CurrentColour) return false;
   const Rgba c = style.resolve(paint);
   if (c.a * opacity < 1) return false;
   return isAlphaMask || (c.r >= 1 && c.g >= 1 && c.b >= 1);

@@ -17,7 +17,7 @@ namespace {
 
 struct Stop {
   double offset;
-  Rgba color;  // alpha: stop-opacity times the colour's own alpha
+  Rgba colour;  // alpha: stop-opacity times the colour's own alpha
 };
 
 enum class Spread { Pad, Reflect, Repeat };
@@ -34,9 +34,9 @@ std::vector<Stop> gradientStops(ImportContext& context, const std::vector<pugi::
       offset = std::clamp(offset, 0.0, 1.0);
       // Offsets never go back: a smaller one is taken as the largest so far.
       if (!stops.empty()) offset = std::max(offset, stops.back().offset);
-      Rgba color = style.resolve(style.stopColor);
-      color.a *= style.stopOpacity;
-      stops.push_back({offset, color});
+      Rgba colour = style.resolve(style.stopColour);
+      colour.a *= style.stopOpacity;
+      stops.push_back({offset, colour});
     }
     if (!stops.empty()) break;  // stops come from the first element of the chain that has any
   }
@@ -51,8 +51,8 @@ Spread spreadOf(const char* value) {
 }
 
 // The colour that stands for the whole gradient: the offset-weighted mean.
-Rgba averageColor(const std::vector<Stop>& stops) {
-  if (stops.size() == 1) return stops[0].color;
+Rgba averageColour(const std::vector<Stop>& stops) {
+  if (stops.size() == 1) return stops[0].colour;
   Rgba sum{0, 0, 0, 0};
   double total = 0;
   auto add = [&](const Rgba& c, double weight) {
@@ -62,21 +62,21 @@ Rgba averageColor(const std::vector<Stop>& stops) {
     sum.a += c.a * weight;
     total += weight;
   };
-  add(stops.front().color, stops.front().offset);
+  add(stops.front().colour, stops.front().offset);
   for (std::size_t i = 1; i < stops.size(); ++i) {
     const double w = (stops[i].offset - stops[i - 1].offset) / 2;
-    add(stops[i - 1].color, w);
-    add(stops[i].color, w);
+    add(stops[i - 1].colour, w);
+    add(stops[i].colour, w);
   }
-  add(stops.back().color, 1 - stops.back().offset);
-  if (total <= 0) return stops.back().color;
+  add(stops.back().colour, 1 - stops.back().offset);
+  if (total <= 0) return stops.back().colour;
   return {sum.r / total, sum.g / total, sum.b / total, sum.a / total};
 }
 
-ResolvedPaint plainPaint(const Rgba& color, double opacity) {
+ResolvedPaint plainPaint(const Rgba& colour, double opacity) {
   ResolvedPaint paint;
-  paint.colour = rgbColour(color);
-  paint.alpha = color.a * opacity;
+  paint.colour = rgbColour(colour);
+  paint.alpha = colour.a * opacity;
   paint.isPainted = paint.alpha > 0;
   return paint;
 }
@@ -91,7 +91,7 @@ std::vector<Stop> spreadStops(const std::vector<Stop>& stops, Spread spread, int
     for (std::size_t i = 0; i < stops.size(); ++i) {
       const Stop& s = isMirrored ? stops[stops.size() - 1 - i] : stops[i];
       const double t = isMirrored ? 1 - s.offset : s.offset;
-      out.push_back({(k + t - first) / span, s.color});
+      out.push_back({(k + t - first) / span, s.colour});
     }
   }
   return out;
@@ -109,7 +109,7 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
   const auto chain = referenceChain(context, gradient, {"linearGradient", "radialGradient"});
   std::vector<Stop> stops = gradientStops(context, chain);
   if (stops.empty()) return ResolvedPaint{};
-  if (stops.size() == 1 || isStroke) return plainPaint(averageColor(stops), opacity);
+  if (stops.size() == 1 || isStroke) return plainPaint(averageColour(stops), opacity);
 
   const bool isBox = isBoundingBoxUnits(chainAttribute(chain, "gradientUnits"), true);
   const Box& box = target.box();
@@ -143,7 +143,7 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
     const Point p2{length("x2", "100%", Axis::X), length("y2", "0%", Axis::Y)};
     const double dx = p2.x - p1.x, dy = p2.y - p1.y;
     const double squared = dx * dx + dy * dy;
-    if (squared <= 0) return plainPaint(stops.back().color, opacity);
+    if (squared <= 0) return plainPaint(stops.back().colour, opacity);
     if (spread != Spread::Pad && !box.isEmpty) {
       double tMin = 0, tMax = 1;
       for (const Point& c : corners) {
@@ -162,7 +162,7 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
   } else {
     const Point centre{length("cx", "50%", Axis::X), length("cy", "50%", Axis::Y)};
     const double r = length("r", "50%", Axis::Diagonal);
-    if (r <= 0) return plainPaint(stops.back().color, opacity);
+    if (r <= 0) return plainPaint(stops.back().colour, opacity);
     const char* fx = chainAttribute(chain, "fx");
     const char* fy = chainAttribute(chain, "fy");
     const Point focus{fx ? lengthValue(fx, centre.x, Axis::X, frame) : centre.x,
@@ -197,8 +197,8 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
     for (const Stop& s : stops) {
       model::GradientStop stop;
       stop.rampPoint = s.offset * 100;
-      stop.colour = rgbColour(s.color);
-      stop.opacity = s.color.a * opacity;
+      stop.colour = rgbColour(s.colour);
+      stop.opacity = s.colour.a * opacity;
       host.stops.push_back(stop);
     }
     index = int(context.document.gradients.size());

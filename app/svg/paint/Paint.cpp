@@ -17,10 +17,10 @@ std::optional<Paint> simplePaint(std::string_view text) {
     paint.kind = Paint::Kind::ContextStroke;
     return paint;
   }
-  const auto color = parseColor(text);
-  if (!color) return std::nullopt;
-  paint.kind = color->isCurrentColor ? Paint::Kind::CurrentColor : Paint::Kind::Color;
-  paint.color = color->rgba;
+  const auto colour = parseColour(text);
+  if (!colour) return std::nullopt;
+  paint.kind = colour->isCurrentColour ? Paint::Kind::CurrentColour : Paint::Kind::Colour;
+  paint.colour = colour->rgba;
   return paint;
 }
 
@@ -58,7 +58,7 @@ std::optional<Paint> parsePaint(std::string_view text) {
     if (!fallback) return std::nullopt;
     paint.hasFallback = true;
     paint.fallbackKind = fallback->kind;
-    paint.fallbackColor = fallback->color;
+    paint.fallbackColour = fallback->colour;
   }
   return paint;
 }

@@ -5,21 +5,21 @@
 #include <string>
 #include <string_view>
 
-#include "app/svg/style/Color.h"
+#include "app/svg/style/Colour.h"
 
 namespace lumetra::svg {
 
 struct Paint {
-  enum class Kind { None, Color, CurrentColor, Server, ContextFill, ContextStroke };
+  enum class Kind { None, Colour, CurrentColour, Server, ContextFill, ContextStroke };
   Kind kind = Kind::None;
-  Rgba color;
+  Rgba colour;
   std::string serverId;  // Server: the id in url(#id)
   // Server: what to paint when the reference does not resolve; none when absent.
   Kind fallbackKind = Kind::None;
-  Rgba fallbackColor;
+  Rgba fallbackColour;
   bool hasFallback = false;
 
-  static Paint black() { return {Kind::Color, Rgba{0, 0, 0, 1}, {}, Kind::None, {}, false}; }
+  static Paint black() { return {Kind::Colour, Rgba{0, 0, 0, 1}, {}, Kind::None, {}, false}; }
 };
 
 std::optional<Paint> parsePaint(std::string_view text);

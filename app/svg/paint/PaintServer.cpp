@@ -17,7 +17,7 @@ ResolvedPaint plain(const Rgba& rgba, double opacity) {
 
 ResolvedPaint fallback(const Paint& paint, const ComputedStyle& style, double opacity) {
   if (!paint.hasFallback || paint.fallbackKind == Paint::Kind::None) return {};
-  const Rgba rgba = paint.fallbackKind == Paint::Kind::CurrentColor ? style.color : paint.fallbackColor;
+  const Rgba rgba = paint.fallbackKind == Paint::Kind::CurrentColour ? style.colour : paint.fallbackColour;
   return plain(rgba, opacity);
 }
 
@@ -36,8 +36,8 @@ ResolvedPaint resolvePaint(ImportContext& context, const Paint& paint, const Com
                            const PaintTarget& target, bool isStroke, const ComputedStyle* contextStyle) {
   switch (paint.kind) {
     case Paint::Kind::None: return {};
-    case Paint::Kind::Color: return plain(paint.color, opacity);
-    case Paint::Kind::CurrentColor: return plain(style.color, opacity);
+    case Paint::Kind::Colour: return plain(paint.colour, opacity);
+    case Paint::Kind::CurrentColour: return plain(style.colour, opacity);
     case Paint::Kind::ContextFill:
     case Paint::Kind::ContextStroke: {
       if (!contextStyle) return {};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/svg/paint/Paint.h"
-#include "app/svg/style/Color.h"
+#include "app/svg/style/Colour.h"
 #include "app/svg/style/Length.h"
 #include "app/svg/text/TextStyle.h"
 
@@ -28,7 +28,7 @@ struct ComputedStyle {
   double miterLimit = 4;
   std::vector<Length> dashArray;
   Length dashOffset;
-  Rgba color{0, 0, 0, 1};
+  Rgba colour{0, 0, 0, 1};
   bool isVisible = true;
   double fontSize = 16;
   TextStyle text;
@@ -43,14 +43,14 @@ struct ComputedStyle {
   std::string mask;
   std::string filter;  // the property text, empty for none
   int blendMode = 0;   // the host's numbering, 0 normal
-  Paint stopColor = Paint::black();
+  Paint stopColour = Paint::black();
   double stopOpacity = 1;
-  Paint floodColor = Paint::black();
+  Paint floodColour = Paint::black();
   double floodOpacity = 1;
   bool isNonScalingStroke = false;
   bool isOverflowVisible = false;
-  std::string maskType;   // "luminance" or "alpha"
-  Paint backgroundColor;  // CSS; only the root's is drawn (browsers fill the viewport with it)
+  std::string maskType;    // "luminance" or "alpha"
+  Paint backgroundColour;  // CSS; only the root's is drawn (browsers fill the viewport with it)
 
   // Resolves currentColor against this element's colour.
   Rgba resolve(const Paint& paint) const;

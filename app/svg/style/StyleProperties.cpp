@@ -47,12 +47,12 @@ Apply paintInto(Paint ComputedStyle::*field) {
   };
 }
 
-Apply colorInto(Paint ComputedStyle::*field) {
+Apply colourInto(Paint ComputedStyle::*field) {
   return [field](ComputedStyle& style, std::string_view text) {
-    const auto color = parseColor(text);
-    if (!color) return false;
-    (style.*field).kind = color->isCurrentColor ? Paint::Kind::CurrentColor : Paint::Kind::Color;
-    (style.*field).color = color->rgba;
+    const auto colour = parseColour(text);
+    if (!colour) return false;
+    (style.*field).kind = colour->isCurrentColour ? Paint::Kind::CurrentColour : Paint::Kind::Colour;
+    (style.*field).colour = colour->rgba;
     return true;
   };
 }
@@ -194,12 +194,12 @@ const std::vector<Property>& properties() {
        copyOf(&ComputedStyle::dashOffset)},
       {"color",
        [](ComputedStyle& s, std::string_view t) {
-         const auto c = parseColor(t);
+         const auto c = parseColour(t);
          // currentColor on color itself means the inherited colour, already in place.
-         if (c && !c->isCurrentColor) s.color = c->rgba;
+         if (c && !c->isCurrentColour) s.colour = c->rgba;
          return c.has_value();
        },
-       copyOf(&ComputedStyle::color)},
+       copyOf(&ComputedStyle::colour)},
       {"visibility",
        [](ComputedStyle& s, std::string_view t) {
          if (t == "visible")
@@ -242,9 +242,9 @@ const std::vector<Property>& properties() {
        },
        copyOf(&ComputedStyle::filter)},
       {"mix-blend-mode", keywordInto(&ComputedStyle::blendMode, blendNames), copyOf(&ComputedStyle::blendMode)},
-      {"stop-color", colorInto(&ComputedStyle::stopColor), copyOf(&ComputedStyle::stopColor)},
+      {"stop-color", colourInto(&ComputedStyle::stopColour), copyOf(&ComputedStyle::stopColour)},
       {"stop-opacity", opacityInto(&ComputedStyle::stopOpacity), copyOf(&ComputedStyle::stopOpacity)},
-      {"flood-color", colorInto(&ComputedStyle::floodColor), copyOf(&ComputedStyle::floodColor)},
+      {"flood-color", colourInto(&ComputedStyle::floodColour), copyOf(&ComputedStyle::floodColour)},
       {"flood-opacity", opacityInto(&ComputedStyle::floodOpacity), copyOf(&ComputedStyle::floodOpacity)},
       {"vector-effect",
        [](ComputedStyle& s, std::string_view t) {
@@ -258,8 +258,8 @@ const std::vector<Property>& properties() {
          return true;
        },
        copyOf(&ComputedStyle::isOverflowVisible)},
-      {"background-color", colorInto(&ComputedStyle::backgroundColor), copyOf(&ComputedStyle::backgroundColor)},
-      {"background", colorInto(&ComputedStyle::backgroundColor), copyOf(&ComputedStyle::backgroundColor)},
+      {"background-color", colourInto(&ComputedStyle::backgroundColour), copyOf(&ComputedStyle::backgroundColour)},
+      {"background", colourInto(&ComputedStyle::backgroundColour), copyOf(&ComputedStyle::backgroundColour)},
       {"mask-type",
        [](ComputedStyle& s, std::string_view t) {
          if (t != "alpha" && t != "luminance") return false;
@@ -301,7 +301,7 @@ bool fontSize(ComputedStyle& style, std::string_view text, const ComputedStyle& 
 }  // namespace
 
 Rgba ComputedStyle::resolve(const Paint& paint) const {
-  return paint.kind == Paint::Kind::CurrentColor ? color : paint.color;
+  return paint.kind == Paint::Kind::CurrentColour ? colour : paint.colour;
 }
 
 bool applyProperty(ComputedStyle& style, std::string_view name, std::string_view value, const ComputedStyle& parent) {
@@ -336,14 +336,14 @@ ComputedStyle inheritedFrom(const ComputedStyle& parent) {
   style.mask.clear();
   style.filter.clear();
   style.blendMode = initial.blendMode;
-  style.stopColor = initial.stopColor;
+  style.stopColour = initial.stopColour;
   style.stopOpacity = initial.stopOpacity;
-  style.floodColor = initial.floodColor;
+  style.floodColour = initial.floodColour;
   style.floodOpacity = initial.floodOpacity;
   style.isNonScalingStroke = initial.isNonScalingStroke;
   style.isOverflowVisible = initial.isOverflowVisible;
   style.maskType.clear();
-  style.backgroundColor = initial.backgroundColor;
+  style.backgroundColour = initial.backgroundColour;
   return style;
 }
 

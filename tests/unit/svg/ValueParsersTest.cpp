@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/svg/document/Scanner.h"
-#include "app/svg/style/Color.h"
+#include "app/svg/style/Colour.h"
 #include "app/svg/style/Length.h"
 
 namespace lumetra::svg {
@@ -92,7 +92,7 @@ TEST(SvgLength, NormalizedDiagonalIsTheRootMeanSquareOfTheSides) {
   EXPECT_NEAR(normalizedDiagonal(300, 400), std::sqrt((90000.0 + 160000.0) / 2), 1e-9);
 }
 
-TEST(SvgColor, ParsesEveryCssForm) {
+TEST(SvgColour, ParsesEveryCssForm) {
   struct Case {
     const char* text;
     Rgba expected;
@@ -118,27 +118,27 @@ TEST(SvgColor, ParsesEveryCssForm) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto color = parseColor(c.text);
-    ASSERT_TRUE(color);
-    ASSERT_FALSE(color->isCurrentColor);
-    EXPECT_NEAR(color->rgba.r, c.expected.r, 1e-9);
-    EXPECT_NEAR(color->rgba.g, c.expected.g, 1e-9);
-    EXPECT_NEAR(color->rgba.b, c.expected.b, 1e-9);
-    EXPECT_NEAR(color->rgba.a, c.expected.a, 1e-9);
+    const auto colour = parseColour(c.text);
+    ASSERT_TRUE(colour);
+    ASSERT_FALSE(colour->isCurrentColour);
+    EXPECT_NEAR(colour->rgba.r, c.expected.r, 1e-9);
+    EXPECT_NEAR(colour->rgba.g, c.expected.g, 1e-9);
+    EXPECT_NEAR(colour->rgba.b, c.expected.b, 1e-9);
+    EXPECT_NEAR(colour->rgba.a, c.expected.a, 1e-9);
   }
 }
 
-TEST(SvgColor, CurrentColorIsKeptForTheCascadeToResolve) {
-  const auto color = parseColor(" currentColor ");
-  ASSERT_TRUE(color);
-  EXPECT_TRUE(color->isCurrentColor);
+TEST(SvgColour, CurrentColourIsKeptForTheCascadeToResolve) {
+  const auto colour = parseColour(" currentColor ");
+  ASSERT_TRUE(colour);
+  EXPECT_TRUE(colour->isCurrentColour);
 }
 
-TEST(SvgColor, RejectsMalformedColours) {
+TEST(SvgColour, RejectsMalformedColours) {
   for (const char* text : {"#12", "#12345", "#ggg", "rgb(1,2)", "rgb(1,2,3", "rgb(1,2,3) x", "notacolor", "",
                            "rgb(nan,0,0)", "hsl(1,2%,3%,4,5)"}) {
     SCOPED_TRACE(text);
-    EXPECT_FALSE(parseColor(text));
+    EXPECT_FALSE(parseColour(text));
   }
 }
 

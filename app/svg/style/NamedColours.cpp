@@ -3,19 +3,19 @@
 #include <iterator>
 #include <string>
 
-#include "app/svg/style/Color.h"
+#include "app/svg/style/Colour.h"
 
 namespace lumetra::svg {
 
 namespace {
 
-struct NamedColor {
+struct NamedColour {
   std::string_view name;
   std::uint32_t rgb;
 };
 
 // Sorted by name for the binary search.
-constexpr NamedColor namedColors[] = {
+constexpr NamedColour namedColours[] = {
     {"aliceblue", 0xf0f8ff},
     {"antiquewhite", 0xfaebd7},
     {"aqua", 0x00ffff},
@@ -166,20 +166,21 @@ constexpr NamedColor namedColors[] = {
     {"yellowgreen", 0x9acd32},
 };
 
-static_assert(std::is_sorted(std::begin(namedColors), std::end(namedColors),
-                             [](const NamedColor& x, const NamedColor& y) { return x.name < y.name; }));
-static_assert(std::size(namedColors) == 148);
+static_assert(std::is_sorted(std::begin(namedColours), std::end(namedColours),
+                             [](const NamedColour& x, const NamedColour& y) { return x.name < y.name; }));
+static_assert(std::size(namedColours) == 148);
 
 }  // namespace
 
-std::optional<Rgba> namedColor(std::string_view name) {
+std::optional<Rgba> namedColour(std::string_view name) {
   std::string lowered(name);
   for (char& c : lowered)
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
   if (lowered == "transparent") return Rgba{0, 0, 0, 0};
-  const auto found = std::lower_bound(std::begin(namedColors), std::end(namedColors), lowered,
-                                      [](const NamedColor& entry, const std::string& key) { return entry.name < key; });
-  if (found == std::end(namedColors) || found->name != lowered) return std::nullopt;
+  const auto found =
+      std::lower_bound(std::begin(namedColours), std::end(namedColours), lowered,
+                       [](const NamedColour& entry, const std::string& key) { return entry.name < key; });
+  if (found == std::end(namedColours) || found->name != lowered) return std::nullopt;
   return Rgba{((found->rgb >> 16) & 0xff) / 255.0, ((found->rgb >> 8) & 0xff) / 255.0, (found->rgb & 0xff) / 255.0,
               1.0};
 }

@@ -12,14 +12,14 @@ struct Rgba {
   friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
-struct ParsedColor {
-  bool isCurrentColor = false;
+struct ParsedColour {
+  bool isCurrentColour = false;
   Rgba rgba;  // meaningful unless isCurrentColor
 };
 
 // Names, #rgb, #rgba, #rrggbb, #rrggbbaa, rgb(), rgba(), hsl(), hsla() and
 // currentColor; a trailing icc-color() is ignored. Nothing for anything else.
-std::optional<ParsedColor> parseColor(std::string_view text);
-std::optional<Rgba> namedColor(std::string_view name);
+std::optional<ParsedColour> parseColour(std::string_view text);
+std::optional<Rgba> namedColour(std::string_view name);
 
 }  // namespace lumetra::svg

@@ -1,4 +1,4 @@
-#include "app/svg/style/Color.h"
+#include "app/svg/style/Colour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@ int hexDigit(char c) {
   return -1;
 }
 
-std::optional<Rgba> hexColor(std::string_view digits) {
+std::optional<Rgba> hexColour(std::string_view digits) {
   // Every painted element has one or two of these: no allocation.
   if (digits.size() > 8) return std::nullopt;
   int values[8];
@@ -73,7 +73,7 @@ double alphaOf(const std::vector<Component>& parts) {
   return clamp01(parts[3].isPercent ? parts[3].value / 100.0 : parts[3].value);
 }
 
-std::optional<Rgba> rgbColor(const std::vector<Component>& parts) {
+std::optional<Rgba> rgbColour(const std::vector<Component>& parts) {
   if (parts.size() < 3) return std::nullopt;
   auto channel = [](const Component& c) { return clamp01(c.isPercent ? c.value / 100.0 : c.value / 255.0); };
   return Rgba{channel(parts[0]), channel(parts[1]), channel(parts[2]), alphaOf(parts)};
@@ -88,7 +88,7 @@ double hueToChannel(double m1, double m2, double h) {
   return m1;
 }
 
-std::optional<Rgba> hslColor(const std::vector<Component>& parts) {
+std::optional<Rgba> hslColour(const std::vector<Component>& parts) {
   if (parts.size() < 3) return std::nullopt;
   double hue = std::fmod(parts[0].value, 360.0);
   if (hue < 0) hue += 360.0;
@@ -101,36 +101,36 @@ std::optional<Rgba> hslColor(const std::vector<Component>& parts) {
               alphaOf(parts)};
 }
 
-std::optional<Rgba> functionalColor(Scanner& scanner) {
+std::optional<Rgba> functionalColour(Scanner& scanner) {
   const bool isHsl = scanner.consumeWord("hsla(") || scanner.consumeWord("hsl(");
   if (!isHsl && !scanner.consumeWord("rgba(") && !scanner.consumeWord("rgb(")) return std::nullopt;
   const auto parts = components(scanner);
   if (!parts) return std::nullopt;
-  return isHsl ? hslColor(*parts) : rgbColor(*parts);
+  return isHsl ? hslColour(*parts) : rgbColour(*parts);
 }
 
 }  // namespace
 
-std::optional<ParsedColor> parseColor(std::string_view text) {
+std::optional<ParsedColour> parseColour(std::string_view text) {
   text = trim(text);
   // An ICC colour only refines the sRGB fallback written before it.
   if (const auto icc = text.find("icc-color("); icc != std::string_view::npos && icc > 0)
     text = trim(text.substr(0, icc));
   if (text.empty()) return std::nullopt;
   if (text.front() == '#') {
-    const auto rgba = hexColor(text.substr(1));
+    const auto rgba = hexColour(text.substr(1));
     if (!rgba) return std::nullopt;
-    return ParsedColor{false, *rgba};
+    return ParsedColour{false, *rgba};
   }
   Scanner scanner(text);
-  if (scanner.consumeWord("currentcolor") && scanner.atEnd()) return ParsedColor{true, {}};
+  if (scanner.consumeWord("currentcolor") && scanner.atEnd()) return ParsedColour{true, {}};
   scanner = Scanner(text);
-  if (const auto rgba = functionalColor(scanner)) {
+  if (const auto rgba = functionalColour(scanner)) {
     scanner.skipSpaces();
     if (!scanner.atEnd()) return std::nullopt;
-    return ParsedColor{false, *rgba};
+    return ParsedColour{false, *rgba};
   }
-  if (const auto rgba = namedColor(text)) return ParsedColor{false, *rgba};
+  if (const auto rgba = namedColour(text)) return ParsedColour{false, *rgba};
   return std::nullopt;
 }
 
