@@ -8,6 +8,17 @@ using AIReal = double;
 using AIBoolean = bool;
 using ai_int32 = int32_t;
 
+// A suite is registered under its name and a version; each suite header gives both once, for the
+// plug-in that asks and the host that answers. On macOS the host numbers its "AI" suites 1000
+// higher.
+constexpr int32_t aiSuiteVersion(int32_t version) {
+#ifdef __APPLE__
+  return version + 1000;
+#else
+  return version;
+#endif
+}
+
 struct AIRealPoint {
   AIReal h = 0;
   AIReal v = 0;

@@ -11,8 +11,9 @@ AIErr SDKAboutPluginsHelper::AddAboutPluginsMenuItem(SPInterfaceMessage* message
   SPBasicSuite* basic = message->d.basic;
   const AIMenuSuite* menu = nullptr;
   const AIUserSuite* user = nullptr;
-  AIErr error = basic->AcquireSuite(kAIMenuSuite, 11, reinterpret_cast<const void**>(&menu));
-  if (error == kNoErr) error = basic->AcquireSuite(kAIUserSuite, 14, reinterpret_cast<const void**>(&user));
+  AIErr error = basic->AcquireSuite(kAIMenuSuite, kAIMenuSuiteVersion, reinterpret_cast<const void**>(&menu));
+  if (error == kNoErr)
+    error = basic->AcquireSuite(kAIUserSuite, kAIUserSuiteVersion, reinterpret_cast<const void**>(&user));
 
   if (error == kNoErr) {
     AIMenuGroup group = nullptr;
@@ -28,7 +29,7 @@ AIErr SDKAboutPluginsHelper::AddAboutPluginsMenuItem(SPInterfaceMessage* message
           menu->AddMenuItem(message->d.self, pluginName, companyMenuGroupName, ai::UnicodeString(pluginName), menuItem);
     }
   }
-  if (user != nullptr) basic->ReleaseSuite(kAIUserSuite, 14);
-  if (menu != nullptr) basic->ReleaseSuite(kAIMenuSuite, 11);
+  if (user != nullptr) basic->ReleaseSuite(kAIUserSuite, kAIUserSuiteVersion);
+  if (menu != nullptr) basic->ReleaseSuite(kAIMenuSuite, kAIMenuSuiteVersion);
   return error;
 }

@@ -15,15 +15,15 @@ namespace lumetra::host {
 namespace {
 
 const AIGradientSuite gradientSuite{
-    [](AIGradientHandle gradient, int16_t* type) -> AIErr {
+    .GetGradientType = [](AIGradientHandle gradient, int16_t* type) -> AIErr {
       *type = static_cast<int16_t>(toGradient(gradient)->type);
       return kNoErr;
     },
-    [](AIGradientHandle gradient, int16_t* count) -> AIErr {
+    .GetGradientStopCount = [](AIGradientHandle gradient, int16_t* count) -> AIErr {
       *count = static_cast<int16_t>(toGradient(gradient)->stops.size());
       return kNoErr;
     },
-    [](AIGradientHandle gradient, int16_t n, AIGradientStop* stop) -> AIErr {
+    .GetNthGradientStop = [](AIGradientHandle gradient, int16_t n, AIGradientStop* stop) -> AIErr {
       const auto& stops = toGradient(gradient)->stops;
       if (n < 0 || static_cast<size_t>(n) >= stops.size()) return kBadParameterErr;
       const model::GradientStop& source = stops[static_cast<size_t>(n)];
@@ -36,7 +36,7 @@ const AIGradientSuite gradientSuite{
 };
 
 const AICustomColorSuite customColourSuite{
-    [](AICustomColorHandle handle, AICustomColor* definition) -> AIErr {
+    .GetCustomColor = [](AICustomColorHandle handle, AICustomColor* definition) -> AIErr {
       const model::CustomColour& colour = *toCustomColour(handle);
       const double* v = colour.values;
       if (colour.kind == model::CustomColour::Kind::Rgb) {
@@ -69,8 +69,9 @@ bool toSampleSpace(AIColorConversionSpace space, render::SampleSpace& sampleSpac
 }
 
 const AIColorConversionSuite colourConversionSuite{
-    [](AIColorConversionSpace srcSpace, const AISampleComponent* src, AIColorConversionSpace dstSpace,
-       AISampleComponent* dst, int32_t /*options*/, AIBoolean* inGamut) -> AIErr {
+    .ConvertSampleColor = [](AIColorConversionSpace srcSpace, const AISampleComponent* src,
+                             AIColorConversionSpace dstSpace, AISampleComponent* dst, int32_t /*options*/,
+                             AIBoolean* inGamut) -> AIErr {
       render::SampleSpace space{};
       size_t count = 0;
       if (dstSpace != kAIRGBColorSpace || !toSampleSpace(srcSpace, space, count)) return kBadParameterErr;

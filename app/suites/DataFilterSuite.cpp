@@ -23,8 +23,8 @@ FileDataFilter* toFilter(AIDataFilter filter) {
 }
 
 const AIDataFilterSuite dataFilterSuite{
-    [](const ai::UnicodeString& path, const char* mode, uint32_t /*creator*/, uint32_t /*type*/,
-       AIDataFilter* filter) -> AIErr {
+    .NewFileDataFilter = [](const ai::UnicodeString& path, const char* mode, uint32_t /*creator*/, uint32_t /*type*/,
+                            AIDataFilter* filter) -> AIErr {
       if (mode == nullptr || std::string(mode) != "write") return kBadParameterErr;
       auto created = std::make_unique<FileDataFilter>();
       created->path = path.as_UTF8();
@@ -33,20 +33,20 @@ const AIDataFilterSuite dataFilterSuite{
       return kNoErr;
     },
     // Only file filters are made here, so each is the first and only filter of its chain.
-    [](AIDataFilter prev, AIDataFilter next) -> AIErr {
+    .LinkDataFilter = [](AIDataFilter prev, AIDataFilter next) -> AIErr {
       if (prev != nullptr || next == nullptr) return kBadParameterErr;
       FileDataFilter* filter = toFilter(next);
       filter->out.open(filter->path, std::ios::binary | std::ios::trunc);
       return filter->out.is_open() ? kNoErr : kCantHappenErr;
     },
-    [](AIDataFilter next, AIDataFilter* prev) -> AIErr {
+    .UnlinkDataFilter = [](AIDataFilter next, AIDataFilter* prev) -> AIErr {
       if (prev != nullptr) *prev = nullptr;
       std::unique_ptr<FileDataFilter> filter(toFilter(next));
       if (!filter || !filter->out.is_open()) return kNoErr;
       filter->out.close();
       return filter->out ? kNoErr : kCantHappenErr;
     },
-    writeToDataFilter,
+    .WriteDataFilter = writeToDataFilter,
 };
 
 }  // namespace

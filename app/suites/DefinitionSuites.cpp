@@ -10,7 +10,7 @@ namespace lumetra::host {
 namespace {
 
 const AISymbolSuite symbolSuite{
-    [](AIArtHandle handle, AIPatternHandle* symbol) -> AIErr {
+    .GetSymbolPatternOfSymbolArt = [](AIArtHandle handle, AIPatternHandle* symbol) -> AIErr {
       const model::Art* art = toArt(handle);
       auto& definitions = hostContext().document->definitions;
       if (art->symbol < 0 || art->symbol >= static_cast<int>(definitions.size())) {
@@ -20,34 +20,34 @@ const AISymbolSuite symbolSuite{
       *symbol = toPatternHandle(static_cast<size_t>(art->symbol));
       return kNoErr;
     },
-    [](AIArtHandle handle, AIRealMatrix* transform) -> AIErr {
+    .GetSymbolArtTransform = [](AIArtHandle handle, AIRealMatrix* transform) -> AIErr {
       *transform = toHost(toArt(handle)->symbolTransform);
       return kNoErr;
     },
 };
 
 const AIPatternSuite patternSuite{
-    [](AIPatternHandle pattern, AIArtHandle* art) -> AIErr {
+    .GetPatternArt = [](AIPatternHandle pattern, AIArtHandle* art) -> AIErr {
       *art = toHandle(toDefinition(pattern)->art.get());
       return kNoErr;
     },
-    [](AIPatternHandle pattern, ai::UnicodeString& name) -> AIErr {
+    .GetPatternName = [](AIPatternHandle pattern, ai::UnicodeString& name) -> AIErr {
       name.assign(toDefinition(pattern)->name);
       return kNoErr;
     },
 };
 
 const AIPluginGroupSuite pluginGroupSuite{
-    [](AIArtHandle art, ai::UnicodeString& pluginName) -> AIErr {
+    .GetPluginArtName = [](AIArtHandle art, ai::UnicodeString& pluginName) -> AIErr {
       pluginName.assign(toArt(art)->pluginName);
       return kNoErr;
     },
     // The model keeps a plug-in art's result as its children, so the art is its own result group.
-    [](AIArtHandle art, AIArtHandle* resultGroup) -> AIErr {
+    .GetPluginArtResultArt = [](AIArtHandle art, AIArtHandle* resultGroup) -> AIErr {
       *resultGroup = art;
       return kNoErr;
     },
-    [](AIArtHandle art, AIBoolean* isClipping) -> AIErr {
+    .GetPluginArtClipping = [](AIArtHandle art, AIBoolean* isClipping) -> AIErr {
       *isClipping = toArt(art)->isPluginClipping;
       return kNoErr;
     },
@@ -56,9 +56,9 @@ const AIPluginGroupSuite pluginGroupSuite{
 }  // namespace
 
 void registerDefinitionSuites(SuiteRegistry& registry) {
-  registry.add(kAISymbolSuite, 7, &symbolSuite);
-  registry.add(kAIPatternSuite, 10, &patternSuite);
-  registry.add(kAIPluginGroupSuite, 6, &pluginGroupSuite);
+  registry.add(kAISymbolSuite, kAISymbolSuiteVersion, &symbolSuite);
+  registry.add(kAIPatternSuite, kAIPatternSuiteVersion, &patternSuite);
+  registry.add(kAIPluginGroupSuite, kAIPluginGroupSuiteVersion, &pluginGroupSuite);
 }
 
 }  // namespace lumetra::host

@@ -45,21 +45,21 @@ const model::EffectValue* find(AIDictionaryRef dictionary, AIDictKey key) {
 }
 
 const AIDictionarySuite dictionarySuite{
-    [](AIDictionaryRef dictionary, AIDictionaryIterator* iterator) -> AIErr {
+    .Begin = [](AIDictionaryRef dictionary, AIDictionaryIterator* iterator) -> AIErr {
       *iterator = reinterpret_cast<AIDictionaryIterator>(new KeyIterator{toEffect(dictionary), 0});
       return kNoErr;
     },
-    [](AIDictKey key, const char** name) -> AIErr {
+    .GetKeyString = [](AIDictKey key, const char** name) -> AIErr {
       *name = keyName(key).c_str();
       return kNoErr;
     },
-    [](AIDictionaryRef dictionary, AIDictKey key, AIReal* value) -> AIErr {
+    .GetRealEntry = [](AIDictionaryRef dictionary, AIDictKey key, AIReal* value) -> AIErr {
       const model::EffectValue* entry = find(dictionary, key);
       if (entry == nullptr || !std::holds_alternative<double>(*entry)) return kNotFoundErr;
       *value = std::get<double>(*entry);
       return kNoErr;
     },
-    [](AIDictionaryRef dictionary, AIDictKey key, AIEntryRef* entry) -> AIErr {
+    .Get = [](AIDictionaryRef dictionary, AIDictKey key, AIEntryRef* entry) -> AIErr {
       const model::EffectValue* value = find(dictionary, key);
       if (value == nullptr) return kNotFoundErr;
       *entry = reinterpret_cast<AIEntryRef>(new model::EffectValue(*value));
@@ -68,35 +68,35 @@ const AIDictionarySuite dictionarySuite{
 };
 
 const AIDictionaryIteratorSuite dictionaryIteratorSuite{
-    [](AIDictionaryIterator iterator, AIBoolean* atEnd) -> AIErr {
+    .AtEnd = [](AIDictionaryIterator iterator, AIBoolean* atEnd) -> AIErr {
       const KeyIterator* keys = toIterator(iterator);
       *atEnd = keys->effect == nullptr || keys->index >= keys->effect->parameters.size();
       return kNoErr;
     },
-    [](AIDictionaryIterator iterator) -> AIErr {
+    .Next = [](AIDictionaryIterator iterator) -> AIErr {
       ++toIterator(iterator)->index;
       return kNoErr;
     },
-    [](AIDictionaryIterator iterator, AIDictKey* key) -> AIErr {
+    .GetKey = [](AIDictionaryIterator iterator, AIDictKey* key) -> AIErr {
       const KeyIterator* keys = toIterator(iterator);
       if (keys->effect == nullptr || keys->index >= keys->effect->parameters.size()) return kBadParameterErr;
       *key = internKey(keys->effect->parameters[keys->index].first);
       return kNoErr;
     },
-    [](AIDictionaryIterator iterator) -> AIErr {
+    .Release = [](AIDictionaryIterator iterator) -> AIErr {
       delete toIterator(iterator);
       return kNoErr;
     },
 };
 
 const AIEntrySuite entrySuite{
-    [](AIEntryRef entry, AIColor* colour) -> AIErr {
+    .ToColor = [](AIEntryRef entry, AIColor* colour) -> AIErr {
       const model::EffectValue* value = toEntry(entry);
       if (!std::holds_alternative<model::Colour>(*value)) return kBadParameterErr;
       *colour = toHostColour(*hostContext().document, std::get<model::Colour>(*value));
       return kNoErr;
     },
-    [](AIEntryRef entry) -> AIErr {
+    .Release = [](AIEntryRef entry) -> AIErr {
       delete toEntry(entry);
       return kNoErr;
     },

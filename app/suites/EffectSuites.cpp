@@ -21,57 +21,57 @@ const model::LiveEffect* toEffect(AIParserLiveEffect effect) {
 }
 
 const AIMaskSuite maskSuite{
-    [](AIArtHandle art, AIMaskRef* mask) -> AIErr {
+    .GetMask = [](AIArtHandle art, AIMaskRef* mask) -> AIErr {
       *mask = reinterpret_cast<AIMaskRef>(toArt(art)->opacityMask.get());
       return kNoErr;
     },
 };
 
 const AIArtStyleSuite artStyleSuite{
-    [](AIArtHandle art, AIArtStyleHandle* style) -> AIErr {
+    .GetArtStyle = [](AIArtHandle art, AIArtStyleHandle* style) -> AIErr {
       *style = reinterpret_cast<AIArtStyleHandle>(art);
       return kNoErr;
     },
 };
 
 const AIArtStyleParserSuite artStyleParserSuite{
-    [](AIArtStyleParser* parser) -> AIErr {
+    .NewParser = [](AIArtStyleParser* parser) -> AIErr {
       *parser = reinterpret_cast<AIArtStyleParser>(new StyleParser);
       return kNoErr;
     },
-    [](AIArtStyleParser parser) -> AIErr {
+    .DisposeParser = [](AIArtStyleParser parser) -> AIErr {
       delete toParser(parser);
       return kNoErr;
     },
-    [](AIArtStyleParser parser, AIArtStyleHandle style) -> AIErr {
+    .ParseStyle = [](AIArtStyleParser parser, AIArtStyleHandle style) -> AIErr {
       toParser(parser)->art = reinterpret_cast<const model::Art*>(style);
       return kNoErr;
     },
-    [](AIArtStyleParser parser, int32_t* count) -> AIErr {
+    .CountPostEffects = [](AIArtStyleParser parser, int32_t* count) -> AIErr {
       const model::Art* art = toParser(parser)->art;
       *count = art == nullptr ? 0 : static_cast<int32_t>(art->effects.size());
       return kNoErr;
     },
-    [](AIArtStyleParser parser, int32_t n, AIParserLiveEffect* effect) -> AIErr {
+    .GetNthPostEffect = [](AIArtStyleParser parser, int32_t n, AIParserLiveEffect* effect) -> AIErr {
       const model::Art* art = toParser(parser)->art;
       if (art == nullptr || n < 0 || static_cast<size_t>(n) >= art->effects.size()) return kBadParameterErr;
       *effect =
           reinterpret_cast<AIParserLiveEffect>(const_cast<model::LiveEffect*>(&art->effects[static_cast<size_t>(n)]));
       return kNoErr;
     },
-    [](AIParserLiveEffect effect, AILiveEffectHandle* liveEffect) -> AIErr {
+    .GetLiveEffectHandle = [](AIParserLiveEffect effect, AILiveEffectHandle* liveEffect) -> AIErr {
       *liveEffect = reinterpret_cast<AILiveEffectHandle>(effect);
       return kNoErr;
     },
     // The parameters are the effect's own; the dictionary suite reads them.
-    [](AIParserLiveEffect effect, AIDictionaryRef* params) -> AIErr {
+    .GetLiveEffectParams = [](AIParserLiveEffect effect, AIDictionaryRef* params) -> AIErr {
       *params = toEffect(effect)->parameters.empty() ? nullptr : reinterpret_cast<AIDictionaryRef>(effect);
       return kNoErr;
     },
 };
 
 const AILiveEffectSuite liveEffectSuite{
-    [](AILiveEffectHandle effect, const char** name) -> AIErr {
+    .GetLiveEffectName = [](AILiveEffectHandle effect, const char** name) -> AIErr {
       *name = reinterpret_cast<const model::LiveEffect*>(effect)->name.c_str();
       return kNoErr;
     },

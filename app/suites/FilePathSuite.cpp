@@ -16,23 +16,23 @@ bool isUnreserved(unsigned char c) {
 }
 
 const AIFilePathSuite filePathSuite{
-    [](const ai::UnicodeString& path, ai::UnicodeString& directory) -> AIErr {
+    .GetDirectory = [](const ai::UnicodeString& path, ai::UnicodeString& directory) -> AIErr {
       fs::path parent = fs::path(path.as_UTF8()).parent_path();
       std::string text = parent.empty() ? std::string(".") : parent.string();
       if (!text.ends_with('/')) text += '/';
       directory.assign(text);
       return kNoErr;
     },
-    [](const ai::UnicodeString& path, ai::UnicodeString& name) -> AIErr {
+    .GetFileNameNoExt = [](const ai::UnicodeString& path, ai::UnicodeString& name) -> AIErr {
       name.assign(fs::path(path.as_UTF8()).stem().string());
       return kNoErr;
     },
-    [](const ai::UnicodeString& path, AIBoolean* exists) -> AIErr {
+    .Exists = [](const ai::UnicodeString& path, AIBoolean* exists) -> AIErr {
       std::error_code error;
       *exists = fs::exists(fs::path(path.as_UTF8()), error);
       return kNoErr;
     },
-    [](const ai::UnicodeString& path, ai::UnicodeString& url) -> AIErr {
+    .GetAsURL = [](const ai::UnicodeString& path, ai::UnicodeString& url) -> AIErr {
       // A relative path stays relative ("file:" and the path), so a name beside the page keeps
       // referring to the page's folder wherever the page is opened from.
       const fs::path source(path.as_UTF8());

@@ -35,19 +35,19 @@ AIRealMatrix placedMatrix(const model::Image& image) {
 }
 
 const AIPlacedSuite placedSuite{
-    [](AIArtHandle art, int16_t* type) -> AIErr {
+    .GetPlacedType = [](AIArtHandle art, int16_t* type) -> AIErr {
       *type = isPlacedFile(*toArt(art)) ? kAIRasterPlacedType : kAINoPlacedType;
       return kNoErr;
     },
-    [](AIArtHandle art, ai::UnicodeString& path) -> AIErr {
+    .GetPlacedFilePath = [](AIArtHandle art, ai::UnicodeString& path) -> AIErr {
       path.assign(imageOf(art).file);
       return kNoErr;
     },
-    [](AIArtHandle art, AIRealMatrix* matrix) -> AIErr {
+    .GetPlacedMatrix = [](AIArtHandle art, AIRealMatrix* matrix) -> AIErr {
       *matrix = placedMatrix(imageOf(art));
       return kNoErr;
     },
-    [](AIArtHandle art, AIRasterRecord* info) -> AIErr {
+    .GetRasterInfo = [](AIArtHandle art, AIRasterRecord* info) -> AIErr {
       const model::Image& image = imageOf(art);
       info->bounds = {0, 0, image.pixelWidth, image.pixelHeight};
       return kNoErr;
@@ -55,7 +55,7 @@ const AIPlacedSuite placedSuite{
 };
 
 const AIRasterSuite rasterSuite{
-    [](AIArtHandle art, ai::UnicodeString& path) -> AIErr {
+    .GetRasterFilePath = [](AIArtHandle art, ai::UnicodeString& path) -> AIErr {
       path.assign(imageOf(art).file);
       return kNoErr;
     },
@@ -63,8 +63,8 @@ const AIRasterSuite rasterSuite{
 
 // Renders at resolution / 72 pixels per point; the renderer sizes the PNG from the art's bounds.
 const AIImageOptSuite imageOptSuite{
-    [](AIArtHandle art, AIDataFilter filter, const AIImageOptPNGParams& params,
-       AIImageOptProgressProc /*progress*/) -> AIErr {
+    .MakePNG24 = [](AIArtHandle art, AIDataFilter filter, const AIImageOptPNGParams& params,
+                    AIImageOptProgressProc /*progress*/) -> AIErr {
       if (filter == nullptr || !(params.resolution > 0)) return kBadParameterErr;
       try {
         const render::RenderedPng png =

@@ -15,11 +15,11 @@ AIRealPoint toHost(const model::Point& p) {
 }
 
 const AIPathSuite pathSuite{
-    [](AIArtHandle art, int32_t* count) -> AIErr {
+    .GetPathSegmentCount = [](AIArtHandle art, int32_t* count) -> AIErr {
       *count = static_cast<int32_t>(toArt(art)->segments.size());
       return kNoErr;
     },
-    [](AIArtHandle art, int32_t index, int32_t count, AIPathSegment* segments) -> AIErr {
+    .GetPathSegments = [](AIArtHandle art, int32_t index, int32_t count, AIPathSegment* segments) -> AIErr {
       const auto& source = toArt(art)->segments;
       if (index < 0 || count < 0 || static_cast<size_t>(index) + static_cast<size_t>(count) > source.size()) {
         return kBadParameterErr;
@@ -29,11 +29,11 @@ const AIPathSuite pathSuite{
       });
       return kNoErr;
     },
-    [](AIArtHandle art, AIBoolean* closed) -> AIErr {
+    .GetPathClosed = [](AIArtHandle art, AIBoolean* closed) -> AIErr {
       *closed = toArt(art)->isClosed;
       return kNoErr;
     },
-    [](AIArtHandle art, AIBoolean* isGuide) -> AIErr {
+    .GetPathIsGuide = [](AIArtHandle art, AIBoolean* isGuide) -> AIErr {
       *isGuide = toArt(art)->isGuide;
       return kNoErr;
     },

@@ -17,18 +17,18 @@ Handle positionHandle(size_t index) {
 }
 
 const SPAccessSuite accessSuite{
-    [](SPPluginRef) -> AIErr { return kNoErr; },
+    .AcquirePlugin = [](SPPluginRef) -> AIErr { return kNoErr; },
 };
 
 const SPPluginsSuite pluginsSuite{
-    [](SPPluginRef, const char* name) -> AIErr {
+    .SetPluginName = [](SPPluginRef, const char* name) -> AIErr {
       hostContext().pluginName = name;
       return kNoErr;
     },
 };
 
 const AINotifierSuite notifierSuite{
-    [](SPPluginRef, const char*, const char*, AINotifierHandle* notifier) -> AIErr {
+    .AddNotifier = [](SPPluginRef, const char*, const char*, AINotifierHandle* notifier) -> AIErr {
       static int notifiers = 0;
       *notifier = reinterpret_cast<AINotifierHandle>(static_cast<uintptr_t>(++notifiers));
       return kNoErr;
@@ -36,36 +36,36 @@ const AINotifierSuite notifierSuite{
 };
 
 const AIUserSuite userSuite{
-    [](const ai::UnicodeString& text) -> AIErr {
+    .MessageAlert = [](const ai::UnicodeString& text) -> AIErr {
       hostContext().alerts.push_back(text.as_UTF8());
       return kNoErr;
     },
-    [](AIBoolean* isDown) -> AIErr {
+    .IsShiftKeyDown = [](AIBoolean* isDown) -> AIErr {
       *isDown = hostContext().isShiftKeyDown;
       return kNoErr;
     },
-    [](AIBoolean* mayOpen) -> AIErr {
+    .MayOpenDocuments = [](AIBoolean* mayOpen) -> AIErr {
       *mayOpen = hostContext().mayOpenDocuments;
       return kNoErr;
     },
 };
 
 const AIMenuSuite menuSuite{
-    [](SPPluginRef, const char* itemName, const char* groupName, const ai::UnicodeString& text,
-       AIMenuItemHandle* item) -> AIErr {
+    .AddMenuItem = [](SPPluginRef, const char* itemName, const char* groupName, const ai::UnicodeString& text,
+                      AIMenuItemHandle* item) -> AIErr {
       auto& items = hostContext().menuItems;
       items.push_back({itemName, groupName, text.as_UTF8()});
       *item = positionHandle<AIMenuItemHandle>(items.size() - 1);
       return kNoErr;
     },
-    [](const char* groupName, AIMenuGroup* group) -> AIErr {
+    .GetMenuGroup = [](const char* groupName, AIMenuGroup* group) -> AIErr {
       const auto& groups = hostContext().menuGroups;
       const auto found = std::find(groups.begin(), groups.end(), groupName);
       if (found == groups.end()) return kNotFoundErr;
       *group = positionHandle<AIMenuGroup>(static_cast<size_t>(found - groups.begin()));
       return kNoErr;
     },
-    [](const char* groupName, AIMenuItemHandle, AIMenuGroup* group) -> AIErr {
+    .AddMenuGroupAsSubMenu = [](const char* groupName, AIMenuItemHandle, AIMenuGroup* group) -> AIErr {
       auto& groups = hostContext().menuGroups;
       groups.emplace_back(groupName);
       *group = positionHandle<AIMenuGroup>(groups.size() - 1);
@@ -74,8 +74,8 @@ const AIMenuSuite menuSuite{
 };
 
 const AIFileFormatSuite fileFormatSuite{
-    [](SPPluginRef, const char* name, const PlatformAddFileFormatData* data, int32_t options,
-       AIFileFormatHandle* fileFormat) -> AIErr {
+    .AddFileFormat = [](SPPluginRef, const char* name, const PlatformAddFileFormatData* data, int32_t options,
+                        AIFileFormatHandle* fileFormat) -> AIErr {
       if (data == nullptr || data->extension == nullptr || (options & kFileFormatExport) == 0) return kBadParameterErr;
       auto& formats = hostContext().fileFormats;
       formats.emplace_back(name);
@@ -87,12 +87,12 @@ const AIFileFormatSuite fileFormatSuite{
 }  // namespace
 
 void registerPluginSuites(SuiteRegistry& registry) {
-  registry.add(kSPAccessSuite, 3, &accessSuite);
-  registry.add(kSPPluginsSuite, 6, &pluginsSuite);
-  registry.add(kAINotifierSuite, 4, &notifierSuite);
-  registry.add(kAIUserSuite, 14, &userSuite);
-  registry.add(kAIMenuSuite, 11, &menuSuite);
-  registry.add(kAIFileFormatSuite, 14, &fileFormatSuite);
+  registry.add(kSPAccessSuite, kSPAccessSuiteVersion, &accessSuite);
+  registry.add(kSPPluginsSuite, kSPPluginsSuiteVersion, &pluginsSuite);
+  registry.add(kAINotifierSuite, kAINotifierSuiteVersion, &notifierSuite);
+  registry.add(kAIUserSuite, kAIUserSuiteVersion, &userSuite);
+  registry.add(kAIMenuSuite, kAIMenuSuiteVersion, &menuSuite);
+  registry.add(kAIFileFormatSuite, kAIFileFormatSuiteVersion, &fileFormatSuite);
 }
 
 }  // namespace lumetra::host

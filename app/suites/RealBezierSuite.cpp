@@ -38,7 +38,7 @@ AIErr tAtLength(const AIRealBezier* bezier, AIReal length, AIReal totalLength, A
   return kNoErr;
 }
 
-constexpr AIRealBezierSuite realBezierSuite{setBezier, length, tAtLength};
+constexpr AIRealBezierSuite realBezierSuite{.SetBezier = setBezier, .Length = length, .TAtLength = tAtLength};
 
 }  // namespace
 

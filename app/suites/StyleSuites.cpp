@@ -10,7 +10,7 @@ namespace lumetra::host {
 namespace {
 
 const AIPathStyleSuite pathStyleSuite{
-    [](AIArtHandle art, AIPathStyle* style, AIBoolean* hasAdvancedFill) -> AIErr {
+    .GetPathStyle = [](AIArtHandle art, AIPathStyle* style, AIBoolean* hasAdvancedFill) -> AIErr {
       writeHostPathStyle(*hostContext().document, toArt(art)->style, *style);
       if (hasAdvancedFill != nullptr) *hasAdvancedFill = false;
       return kNoErr;
@@ -18,11 +18,11 @@ const AIPathStyleSuite pathStyleSuite{
 };
 
 const AIBlendStyleSuite blendStyleSuite{
-    [](AIArtHandle art, AIReal* opacity) -> AIErr {
+    .GetOpacity = [](AIArtHandle art, AIReal* opacity) -> AIErr {
       *opacity = toArt(art)->opacity;
       return kNoErr;
     },
-    [](AIArtHandle art, AIBlendingMode* mode) -> AIErr {
+    .GetBlendingMode = [](AIArtHandle art, AIBlendingMode* mode) -> AIErr {
       *mode = toArt(art)->blendMode;
       return kNoErr;
     },
@@ -31,8 +31,8 @@ const AIBlendStyleSuite blendStyleSuite{
 }  // namespace
 
 void registerStyleSuites(SuiteRegistry& registry) {
-  registry.add(kAIPathStyleSuite, 13, &pathStyleSuite);
-  registry.add(kAIBlendStyleSuite, 5, &blendStyleSuite);
+  registry.add(kAIPathStyleSuite, kAIPathStyleSuiteVersion, &pathStyleSuite);
+  registry.add(kAIBlendStyleSuite, kAIBlendStyleSuiteVersion, &blendStyleSuite);
 }
 
 }  // namespace lumetra::host

@@ -88,7 +88,7 @@ ATEErr give(ATEBool8* isAssigned, bool isSet, Value* out, Value value) {
 }
 
 const AITextFrameSuite textFrameSuite{
-    [](AIArtHandle art, TextFrameRef* frame) -> AIErr {
+    .GetATETextFrame = [](AIArtHandle art, TextFrameRef* frame) -> AIErr {
       if (toArt(art)->kind != model::ArtKind::TextFrame) return kBadParameterErr;
       *frame = toRef<TextFrameRef>(&*toArt(art)->text);
       return kNoErr;
@@ -96,46 +96,48 @@ const AITextFrameSuite textFrameSuite{
 };
 
 const ATETextFrameSuite ateTextFrameSuite{
-    [](TextFrameRef frame, ASRealMatrix* matrix) -> ATEErr {
+    .GetMatrix = [](TextFrameRef frame, ASRealMatrix* matrix) -> ATEErr {
       *matrix = toSingle(fromRef<model::TextFrame>(frame).matrix);
       return kNoErr;
     },
-    [](TextFrameRef frame, TextLinesIteratorRef* lines) -> ATEErr {
+    .GetTextLinesIterator = [](TextFrameRef frame, TextLinesIteratorRef* lines) -> ATEErr {
       *lines = Lines::make(fromRef<model::TextFrame>(frame).lines);
       return kNoErr;
     },
 };
 
-const ATETextLinesIteratorSuite textLinesIteratorSuite{Lines::release, Lines::isNotDone, Lines::next, Lines::item};
+const ATETextLinesIteratorSuite textLinesIteratorSuite{
+    .Release = Lines::release, .IsNotDone = Lines::isNotDone, .Next = Lines::next, .Item = Lines::item};
 
 const ATETextLineSuite textLineSuite{
-    [](TextLineRef line, GlyphRunsIteratorRef* runs) -> ATEErr {
+    .GetGlyphRunsIterator = [](TextLineRef line, GlyphRunsIteratorRef* runs) -> ATEErr {
       *runs = Runs::make(fromRef<model::TextLine>(line).runs);
       return kNoErr;
     },
 };
 
-const ATEGlyphRunsIteratorSuite glyphRunsIteratorSuite{Runs::release, Runs::isNotDone, Runs::next, Runs::item};
+const ATEGlyphRunsIteratorSuite glyphRunsIteratorSuite{
+    .Release = Runs::release, .IsNotDone = Runs::isNotDone, .Next = Runs::next, .Item = Runs::item};
 
 // Features, origins and the font of a run are the run itself seen through other references.
 const ATEGlyphRunSuite glyphRunSuite{
-    [](GlyphRunRef run, ASInt32* count) -> ATEErr {
+    .GetCharacterCount = [](GlyphRunRef run, ASInt32* count) -> ATEErr {
       *count = static_cast<ASInt32>(fromRef<model::GlyphRun>(run).characters.size());
       return kNoErr;
     },
-    [](GlyphRunRef run, char* buffer, ASInt32 maxLength, ASInt32* written) -> ATEErr {
+    .GetContents = [](GlyphRunRef run, char* buffer, ASInt32 maxLength, ASInt32* written) -> ATEErr {
       *written = copyText(fromRef<model::GlyphRun>(run).characters, buffer, maxLength);
       return kNoErr;
     },
-    [](GlyphRunRef run, CharFeaturesRef* features) -> ATEErr {
+    .GetCharFeatures = [](GlyphRunRef run, CharFeaturesRef* features) -> ATEErr {
       *features = reinterpret_cast<CharFeaturesRef>(run);
       return kNoErr;
     },
-    [](GlyphRunRef run, ArrayRealPointRef* origins) -> ATEErr {
+    .GetOrigins = [](GlyphRunRef run, ArrayRealPointRef* origins) -> ATEErr {
       *origins = reinterpret_cast<ArrayRealPointRef>(run);
       return kNoErr;
     },
-    [](GlyphRunRef run, ASRealMatrix* matrix) -> ATEErr {
+    .GetMatrix = [](GlyphRunRef run, ASRealMatrix* matrix) -> ATEErr {
       *matrix = toSingle(fromRef<model::GlyphRun>(run).matrix);
       return kNoErr;
     },
@@ -143,11 +145,11 @@ const ATEGlyphRunSuite glyphRunSuite{
 
 // The model keeps the first glyph's origin only.
 const ATEArrayRealPointSuite arrayRealPointSuite{
-    [](ArrayRealPointRef, ASInt32* size) -> ATEErr {
+    .GetSize = [](ArrayRealPointRef, ASInt32* size) -> ATEErr {
       *size = 1;
       return kNoErr;
     },
-    [](ArrayRealPointRef points, ASInt32 index, ASRealPoint* point) -> ATEErr {
+    .Item = [](ArrayRealPointRef points, ASInt32 index, ASRealPoint* point) -> ATEErr {
       if (index != 0) return kBadParameterErr;
       const model::Point& origin = fromRef<model::GlyphRun>(points).origin;
       *point = {static_cast<ASReal>(origin.x), static_cast<ASReal>(origin.y)};
@@ -160,54 +162,59 @@ bool hasColour(const model::Colour& colour) {
 }
 
 const ATECharFeaturesSuite charFeaturesSuite{
-    [](CharFeaturesRef f, ATEBool8* isSet, FontRef* font) {
-      return give(isSet, !runOf(f).fontFamily.empty(), font, reinterpret_cast<FontRef>(f));
-    },
-    [](CharFeaturesRef f, ATEBool8* isSet, ASReal* size) {
-      return give(isSet, true, size, static_cast<ASReal>(runOf(f).fontSize));
-    },
-    [](CharFeaturesRef f, ATEBool8* isSet, ASReal* scale) {
-      return give(isSet, true, scale, static_cast<ASReal>(runOf(f).horizontalScale));
-    },
-    [](CharFeaturesRef f, ATEBool8* isSet, ASReal* scale) {
-      return give(isSet, true, scale, static_cast<ASReal>(runOf(f).verticalScale));
-    },
-    [](CharFeaturesRef f, ATEBool8* isSet, ATEBool8* isFilled) {
-      return give(isSet, true, isFilled, runOf(f).isFilled);
-    },
-    [](CharFeaturesRef f, ATEBool8* isSet, ApplicationPaintRef* paint) {
-      return give(isSet, hasColour(runOf(f).fill), paint, toRef<ApplicationPaintRef>(&runOf(f).fill));
-    },
-    [](CharFeaturesRef f, ATEBool8* isSet, ATEBool8* isStroked) {
-      return give(isSet, true, isStroked, runOf(f).isStroked);
-    },
-    [](CharFeaturesRef f, ATEBool8* isSet, ApplicationPaintRef* paint) {
-      return give(isSet, hasColour(runOf(f).stroke), paint, toRef<ApplicationPaintRef>(&runOf(f).stroke));
-    },
+    .GetFont =
+        [](CharFeaturesRef f, ATEBool8* isSet, FontRef* font) {
+          return give(isSet, !runOf(f).fontFamily.empty(), font, reinterpret_cast<FontRef>(f));
+        },
+    .GetFontSize = [](CharFeaturesRef f, ATEBool8* isSet,
+                      ASReal* size) { return give(isSet, true, size, static_cast<ASReal>(runOf(f).fontSize)); },
+    .GetHorizontalScale =
+        [](CharFeaturesRef f, ATEBool8* isSet, ASReal* scale) {
+          return give(isSet, true, scale, static_cast<ASReal>(runOf(f).horizontalScale));
+        },
+    .GetVerticalScale =
+        [](CharFeaturesRef f, ATEBool8* isSet, ASReal* scale) {
+          return give(isSet, true, scale, static_cast<ASReal>(runOf(f).verticalScale));
+        },
+    .GetFill = [](CharFeaturesRef f, ATEBool8* isSet,
+                  ATEBool8* isFilled) { return give(isSet, true, isFilled, runOf(f).isFilled); },
+    .GetFillColor =
+        [](CharFeaturesRef f, ATEBool8* isSet, ApplicationPaintRef* paint) {
+          return give(isSet, hasColour(runOf(f).fill), paint, toRef<ApplicationPaintRef>(&runOf(f).fill));
+        },
+    .GetStroke = [](CharFeaturesRef f, ATEBool8* isSet,
+                    ATEBool8* isStroked) { return give(isSet, true, isStroked, runOf(f).isStroked); },
+    .GetStrokeColor =
+        [](CharFeaturesRef f, ATEBool8* isSet, ApplicationPaintRef* paint) {
+          return give(isSet, hasColour(runOf(f).stroke), paint, toRef<ApplicationPaintRef>(&runOf(f).stroke));
+        },
     // Stroke details are set only on stroked runs.
-    [](CharFeaturesRef f, ATEBool8* isSet, ASReal* width) {
-      return give(isSet, runOf(f).isStroked, width, static_cast<ASReal>(runOf(f).strokeWidth));
-    },
-    [](CharFeaturesRef f, ATEBool8* isSet, ATELineCapType* cap) {
-      return give(isSet, runOf(f).isStroked, cap, static_cast<ATELineCapType>(runOf(f).lineCap));
-    },
-    [](CharFeaturesRef f, ATEBool8* isSet, ATELineJoinType* join) {
-      return give(isSet, runOf(f).isStroked, join, static_cast<ATELineJoinType>(runOf(f).lineJoin));
-    },
+    .GetLineWidth =
+        [](CharFeaturesRef f, ATEBool8* isSet, ASReal* width) {
+          return give(isSet, runOf(f).isStroked, width, static_cast<ASReal>(runOf(f).strokeWidth));
+        },
+    .GetLineCap =
+        [](CharFeaturesRef f, ATEBool8* isSet, ATELineCapType* cap) {
+          return give(isSet, runOf(f).isStroked, cap, static_cast<ATELineCapType>(runOf(f).lineCap));
+        },
+    .GetLineJoin =
+        [](CharFeaturesRef f, ATEBool8* isSet, ATELineJoinType* join) {
+          return give(isSet, runOf(f).isStroked, join, static_cast<ATELineJoinType>(runOf(f).lineJoin));
+        },
 };
 
 // A host font is named by its family, which is also what a page's font text asks for.
 const AIFontSuite fontSuite{
-    [](FontRef font, AIFontKey* key) -> AIErr {
+    .FontFromFontRef = [](FontRef font, AIFontKey* key) -> AIErr {
       *key = reinterpret_cast<AIFontKey>(font);
       return font == nullptr ? kBadParameterErr : kNoErr;
     },
-    [](AIFontKey font, char* buffer, int16_t maxLength) -> AIErr {
+    .GetSystemFontName = [](AIFontKey font, char* buffer, int16_t maxLength) -> AIErr {
       if (font == nullptr) return kBadParameterErr;
       copyText(fromRef<model::GlyphRun>(font).fontFamily, buffer, maxLength);
       return kNoErr;
     },
-    [](AIFontKey font, char* buffer, int16_t maxLength) -> AIErr {
+    .GetFontStyleName = [](AIFontKey font, char* buffer, int16_t maxLength) -> AIErr {
       if (font == nullptr) return kBadParameterErr;
       copyText(fromRef<model::GlyphRun>(font).fontStyle, buffer, maxLength);
       return kNoErr;
@@ -215,7 +222,7 @@ const AIFontSuite fontSuite{
 };
 
 const AIATEPaintSuite atePaintSuite{
-    [](ApplicationPaintRef paint, AIColor* colour) -> AIErr {
+    .GetAIColor = [](ApplicationPaintRef paint, AIColor* colour) -> AIErr {
       *colour = toHostColour(*hostContext().document, fromRef<model::Colour>(paint));
       return kNoErr;
     },
@@ -224,16 +231,16 @@ const AIATEPaintSuite atePaintSuite{
 }  // namespace
 
 void registerTextSuites(SuiteRegistry& registry) {
-  registry.add(kAITextFrameSuite, 4, &textFrameSuite);
-  registry.add(kAIFontSuite, 6, &fontSuite);
-  registry.add(kAIATEPaintSuite, 3, &atePaintSuite);
-  registry.add(kATETextFrameSuite, 101, &ateTextFrameSuite);
-  registry.add(kATETextLinesIteratorSuite, 1, &textLinesIteratorSuite);
-  registry.add(kATETextLineSuite, 2, &textLineSuite);
-  registry.add(kATEGlyphRunsIteratorSuite, 1, &glyphRunsIteratorSuite);
-  registry.add(kATEGlyphRunSuite, 1, &glyphRunSuite);
-  registry.add(kATEArrayRealPointSuite, 1, &arrayRealPointSuite);
-  registry.add(kATECharFeaturesSuite, 101, &charFeaturesSuite);
+  registry.add(kAITextFrameSuite, kAITextFrameSuiteVersion, &textFrameSuite);
+  registry.add(kAIFontSuite, kAIFontSuiteVersion, &fontSuite);
+  registry.add(kAIATEPaintSuite, kAIATEPaintSuiteVersion, &atePaintSuite);
+  registry.add(kATETextFrameSuite, kATETextFrameSuiteVersion, &ateTextFrameSuite);
+  registry.add(kATETextLinesIteratorSuite, kATETextLinesIteratorSuiteVersion, &textLinesIteratorSuite);
+  registry.add(kATETextLineSuite, kATETextLineSuiteVersion, &textLineSuite);
+  registry.add(kATEGlyphRunsIteratorSuite, kATEGlyphRunsIteratorSuiteVersion, &glyphRunsIteratorSuite);
+  registry.add(kATEGlyphRunSuite, kATEGlyphRunSuiteVersion, &glyphRunSuite);
+  registry.add(kATEArrayRealPointSuite, kATEArrayRealPointSuiteVersion, &arrayRealPointSuite);
+  registry.add(kATECharFeaturesSuite, kATECharFeaturesSuiteVersion, &charFeaturesSuite);
 }
 
 }  // namespace lumetra::host

@@ -5,11 +5,11 @@
 #include "host/suites/PathStyleSuite.h"
 
 constexpr const char* kAIGradientSuite = "AI Gradient Suite";
-constexpr int32_t kAIGradientSuiteVersion = 9;
+constexpr int32_t kAIGradientSuiteVersion = aiSuiteVersion(9);
 constexpr const char* kAICustomColorSuite = "AI Custom Color Suite";
-constexpr int32_t kAICustomColorSuiteVersion = 8;
+constexpr int32_t kAICustomColorSuiteVersion = aiSuiteVersion(8);
 constexpr const char* kAIColorConversionSuite = "AI Color Conversion Suite";
-constexpr int32_t kAIColorConversionSuiteVersion = 10;
+constexpr int32_t kAIColorConversionSuiteVersion = aiSuiteVersion(10);
 
 enum AIGradientType : int16_t { kLinearGradient = 0, kRadialGradient = 1 };
 

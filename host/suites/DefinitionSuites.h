@@ -5,9 +5,13 @@
 #include "host/UnicodeString.h"
 
 constexpr const char* kAISymbolSuite = "AI Symbol Suite";
+constexpr int32_t kAISymbolSuiteVersion = aiSuiteVersion(7);
 constexpr const char* kAIPatternSuite = "AI Pattern Suite";
+constexpr int32_t kAIPatternSuiteVersion = aiSuiteVersion(10);
 constexpr const char* kAIPluginGroupSuite = "AI Plugin Group Suite";
+constexpr int32_t kAIPluginGroupSuiteVersion = aiSuiteVersion(6);
 constexpr const char* kAIBlendStyleSuite = "AI Blend Style Suite";
+constexpr int32_t kAIBlendStyleSuiteVersion = aiSuiteVersion(5);
 
 struct AISymbolSuite {
   AIErr (*GetSymbolPatternOfSymbolArt)(AIArtHandle art, AIPatternHandle* symbol);

@@ -4,11 +4,11 @@
 #include "host/suites/PathStyleSuite.h"
 
 constexpr const char* kAIDictionarySuite = "AI Dictionary Suite";
-constexpr int32_t kAIDictionarySuiteVersion = 8;
+constexpr int32_t kAIDictionarySuiteVersion = aiSuiteVersion(8);
 constexpr const char* kAIDictionaryIteratorSuite = "AI Dictionary Iterator Suite";
-constexpr int32_t kAIDictionaryIteratorSuiteVersion = 3;
+constexpr int32_t kAIDictionaryIteratorSuiteVersion = aiSuiteVersion(3);
 constexpr const char* kAIEntrySuite = "AI Entry Suite";
-constexpr int32_t kAIEntrySuiteVersion = 7;
+constexpr int32_t kAIEntrySuiteVersion = aiSuiteVersion(7);
 
 struct AIDictKeyOpaque;
 using AIDictKey = AIDictKeyOpaque*;

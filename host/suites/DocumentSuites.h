@@ -4,10 +4,15 @@
 #include "host/UnicodeString.h"
 
 constexpr const char* kAIDocumentSuite = "AI Document Suite";
+constexpr int32_t kAIDocumentSuiteVersion = aiSuiteVersion(16);
 constexpr const char* kAILayerSuite = "AI Layer Suite";
+constexpr int32_t kAILayerSuiteVersion = aiSuiteVersion(13);
 constexpr const char* kAIArtSuite = "AI Art Suite";
+constexpr int32_t kAIArtSuiteVersion = aiSuiteVersion(19);
 constexpr const char* kAIRealMathSuite = "AI Real Math Suite";
+constexpr int32_t kAIRealMathSuiteVersion = aiSuiteVersion(4);
 constexpr const char* kAIHardSoftSuite = "AI Hard Soft Suite";
+constexpr int32_t kAIHardSoftSuiteVersion = aiSuiteVersion(5);
 
 // Art kinds as the host reports them.
 enum AIArtType : short {

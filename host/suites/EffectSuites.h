@@ -3,13 +3,13 @@
 #include "host/AITypes.h"
 
 constexpr const char* kAIMaskSuite = "AI Mask Suite";
-constexpr int32_t kAIMaskSuiteVersion = 5;
+constexpr int32_t kAIMaskSuiteVersion = aiSuiteVersion(5);
 constexpr const char* kAIArtStyleSuite = "AI Art Style Suite";
-constexpr int32_t kAIArtStyleSuiteVersion = 8;
+constexpr int32_t kAIArtStyleSuiteVersion = aiSuiteVersion(8);
 constexpr const char* kAIArtStyleParserSuite = "AI Art Style Parser Suite";
-constexpr int32_t kAIArtStyleParserSuiteVersion = 8;
+constexpr int32_t kAIArtStyleParserSuiteVersion = aiSuiteVersion(8);
 constexpr const char* kAILiveEffectSuite = "AI Live Effect Suite";
-constexpr int32_t kAILiveEffectSuiteVersion = 6;
+constexpr int32_t kAILiveEffectSuiteVersion = aiSuiteVersion(6);
 
 struct AIMaskSuite {
   // Null when the object has no opacity mask.

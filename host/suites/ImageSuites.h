@@ -5,13 +5,13 @@
 #include "host/UnicodeString.h"
 
 constexpr const char* kAIPlacedSuite = "AI Placed Suite";
-constexpr int32_t kAIPlacedSuiteVersion = 9;
+constexpr int32_t kAIPlacedSuiteVersion = aiSuiteVersion(9);
 constexpr const char* kAIRasterSuite = "AI Raster Suite";
-constexpr int32_t kAIRasterSuiteVersion = 10;
+constexpr int32_t kAIRasterSuiteVersion = aiSuiteVersion(10);
 constexpr const char* kAIDataFilterSuite = "AI Data Filter Suite";
-constexpr int32_t kAIDataFilterSuiteVersion = 8;
+constexpr int32_t kAIDataFilterSuiteVersion = aiSuiteVersion(8);
 constexpr const char* kAIImageOptSuite = "AI Image Optimization Suite";
-constexpr int32_t kAIImageOptSuiteVersion = 7;
+constexpr int32_t kAIImageOptSuiteVersion = aiSuiteVersion(7);
 
 // Placed types; 0 means the placed object links nothing that can be drawn.
 enum AIPlacedType : int16_t { kAINoPlacedType = 0, kAIRasterPlacedType = 1 };

@@ -3,6 +3,7 @@
 #include "host/AITypes.h"
 
 constexpr const char* kAIPathStyleSuite = "AI Path Style Suite";
+constexpr int32_t kAIPathStyleSuiteVersion = aiSuiteVersion(13);
 
 enum AIColorTag : int32_t {
   kGrayColor = 0,

@@ -3,7 +3,7 @@
 #include "host/AITypes.h"
 
 constexpr const char* kAIPathSuite = "AI Path Suite";
-constexpr int32_t kAIPathSuiteVersion = 12;
+constexpr int32_t kAIPathSuiteVersion = aiSuiteVersion(12);
 
 // An anchor with its incoming and outgoing control points, artwork coordinates.
 struct AIPathSegment {

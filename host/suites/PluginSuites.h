@@ -4,13 +4,25 @@
 #include "host/UnicodeString.h"
 
 constexpr const char* kSPAccessSuite = "SP Access Suite";
+constexpr int32_t kSPAccessSuiteVersion = 3;
 constexpr const char* kSPPluginsSuite = "SP Plug-ins Suite";
+#ifdef __APPLE__
+constexpr int32_t kSPPluginsSuiteVersion = 4;
+#else
+constexpr int32_t kSPPluginsSuiteVersion = 6;
+#endif
 constexpr const char* kAINotifierSuite = "AI Notifier Suite";
+constexpr int32_t kAINotifierSuiteVersion = aiSuiteVersion(4);
 constexpr const char* kAIContextSuite = "AI Context Suite";
+constexpr int32_t kAIContextSuiteVersion = aiSuiteVersion(8);
 constexpr const char* kAIUserSuite = "AI User Suite";
+constexpr int32_t kAIUserSuiteVersion = aiSuiteVersion(14);
 constexpr const char* kAIFoldersSuite = "AI Folders Suite";
+constexpr int32_t kAIFoldersSuiteVersion = aiSuiteVersion(5);
 constexpr const char* kAIMenuSuite = "AI Menu Suite";
+constexpr int32_t kAIMenuSuiteVersion = aiSuiteVersion(11);
 constexpr const char* kAIFileFormatSuite = "AI File Format Suite";
+constexpr int32_t kAIFileFormatSuiteVersion = aiSuiteVersion(14);
 
 struct SPAccessSuite {
   // Keeps the plug-in library loaded for as long as the host runs.

@@ -3,7 +3,7 @@
 #include "host/AITypes.h"
 
 constexpr const char* kAIRealBezierSuite = "AI Real Bezier Suite";
-constexpr int32_t kAIRealBezierSuiteVersion = 4;
+constexpr int32_t kAIRealBezierSuiteVersion = aiSuiteVersion(4);
 
 struct AIRealBezier {
   AIRealPoint p0, p1, p2, p3;

@@ -8,15 +8,25 @@
 #include "host/suites/PathStyleSuite.h"
 
 constexpr const char* kAITextFrameSuite = "AI Text Frame Suite";
+constexpr int32_t kAITextFrameSuiteVersion = aiSuiteVersion(4);
 constexpr const char* kAIFontSuite = "AI Font Suite";
+constexpr int32_t kAIFontSuiteVersion = aiSuiteVersion(6);
 constexpr const char* kAIATEPaintSuite = "AIATE Paint Suite";
+constexpr int32_t kAIATEPaintSuiteVersion = aiSuiteVersion(3);
 constexpr const char* kATETextFrameSuite = "ATE TextFrame Suite";
+constexpr int32_t kATETextFrameSuiteVersion = 101;
 constexpr const char* kATETextLinesIteratorSuite = "ATE TextLinesIterator Suite";
+constexpr int32_t kATETextLinesIteratorSuiteVersion = 1;
 constexpr const char* kATETextLineSuite = "ATE TextLine Suite";
+constexpr int32_t kATETextLineSuiteVersion = 2;
 constexpr const char* kATEGlyphRunsIteratorSuite = "ATE GlyphRunsIterator Suite";
+constexpr int32_t kATEGlyphRunsIteratorSuiteVersion = 1;
 constexpr const char* kATEGlyphRunSuite = "ATE GlyphRun Suite";
+constexpr int32_t kATEGlyphRunSuiteVersion = 1;
 constexpr const char* kATEArrayRealPointSuite = "ATE ArrayRealPoint Suite";
+constexpr int32_t kATEArrayRealPointSuiteVersion = 1;
 constexpr const char* kATECharFeaturesSuite = "ATE CharFeatures Suite";
+constexpr int32_t kATECharFeaturesSuiteVersion = 101;
 
 using ATEErr = int32_t;
 using ATEBool8 = bool;

@@ -13,45 +13,45 @@ FakeArt* fake(AIArtHandle art) {
 }
 
 const AIArtSuite fakeArtSuite{
-    nullptr,
-    [](AIArtHandle art, short* type) -> AIErr {
+    .GetFirstArtOfLayer = nullptr,
+    .GetArtType = [](AIArtHandle art, short* type) -> AIErr {
       *type = fake(art)->type;
       return kNoErr;
     },
-    [](AIArtHandle art, int32_t mask, int32_t* attributes) -> AIErr {
+    .GetArtUserAttr = [](AIArtHandle art, int32_t mask, int32_t* attributes) -> AIErr {
       *attributes = fake(art)->attributes & mask;
       return kNoErr;
     },
-    nullptr,
-    [](AIArtHandle art, AIArtHandle* child) -> AIErr {
+    .GetArtName = nullptr,
+    .GetArtFirstChild = [](AIArtHandle art, AIArtHandle* child) -> AIErr {
       auto& children = fake(art)->children;
       *child = children.empty() ? nullptr : children.front()->handle();
       return kNoErr;
     },
-    [](AIArtHandle art, AIArtHandle* sibling) -> AIErr {
+    .GetArtSibling = [](AIArtHandle art, AIArtHandle* sibling) -> AIErr {
       FakeArt* next = fake(art)->nextSibling;
       *sibling = next ? next->handle() : nullptr;
       return kNoErr;
     },
-    nullptr,
+    .GetArtBounds = nullptr,
 };
 
 const AIPathSuite fakePathSuite{
-    [](AIArtHandle path, int32_t* count) -> AIErr {
+    .GetPathSegmentCount = [](AIArtHandle path, int32_t* count) -> AIErr {
       *count = static_cast<int32_t>(fake(path)->segments.size());
       return kNoErr;
     },
-    [](AIArtHandle path, int32_t index, int32_t count, AIPathSegment* segments) -> AIErr {
+    .GetPathSegments = [](AIArtHandle path, int32_t index, int32_t count, AIPathSegment* segments) -> AIErr {
       const auto& all = fake(path)->segments;
       if (index < 0 || count < 0 || static_cast<size_t>(index + count) > all.size()) return kBadParameterErr;
       std::copy_n(all.begin() + index, count, segments);
       return kNoErr;
     },
-    [](AIArtHandle path, AIBoolean* closed) -> AIErr {
+    .GetPathClosed = [](AIArtHandle path, AIBoolean* closed) -> AIErr {
       *closed = fake(path)->isClosed;
       return kNoErr;
     },
-    [](AIArtHandle path, AIBoolean* isGuide) -> AIErr {
+    .GetPathIsGuide = [](AIArtHandle path, AIBoolean* isGuide) -> AIErr {
       *isGuide = fake(path)->isGuide;
       return kNoErr;
     },
@@ -104,12 +104,12 @@ SuiteScope::SuiteScope() : art_(sAIArt), path_(sAIPath), realMath_(sAIRealMath),
   lumetra::host::registerRealBezierSuite(registry_);
   sAIArt = &fakeArtSuite;
   sAIPath = &fakePathSuite;
-  sAIRealMath = acquire<AIRealMathSuite>(registry_, kAIRealMathSuite, 4);
+  sAIRealMath = acquire<AIRealMathSuite>(registry_, kAIRealMathSuite, kAIRealMathSuiteVersion);
   sAIRealBezier = acquire<AIRealBezierSuite>(registry_, kAIRealBezierSuite, kAIRealBezierSuiteVersion);
 }
 
 SuiteScope::~SuiteScope() {
-  registry_.release(kAIRealMathSuite, 4);
+  registry_.release(kAIRealMathSuite, kAIRealMathSuiteVersion);
   registry_.release(kAIRealBezierSuite, kAIRealBezierSuiteVersion);
   sAIArt = art_;
   sAIPath = path_;
