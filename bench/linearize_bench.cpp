@@ -17,14 +17,14 @@ using CanvasExport::PathSegment;
 class BezierSuite {
  public:
   BezierSuite() {
-    lumetra::host::registerRealBezierSuite(registry_);
+    lumetra::suites::registerRealBezierSuite(registry_);
     const void* suite = nullptr;
     registry_.acquire(kAIRealBezierSuite, kAIRealBezierSuiteVersion, &suite);
     sAIRealBezier = static_cast<const AIRealBezierSuite*>(suite);
   }
 
  private:
-  lumetra::host::SuiteRegistry registry_;
+  lumetra::suites::SuiteRegistry registry_;
 };
 
 // S-shaped segments in a row, each scaled to the given arc length.

@@ -73,9 +73,9 @@ int runExport(const ExportRequest& request) {
   for (const std::string& warning : loaded.warnings)
     reportWarning(warning);
 
-  host::SuiteRegistry registry;
-  host::registerAllSuites(registry);
-  host::HostContext& context = host::hostContext();
+  suites::SuiteRegistry registry;
+  suites::registerAllSuites(registry);
+  suites::HostContext& context = suites::hostContext();
   context.document = &loaded.document;
   context.isShiftKeyDown = request.isDebug;
   context.mayOpenDocuments = request.mayOpen && hasGraphicalSession();

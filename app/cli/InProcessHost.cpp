@@ -10,7 +10,7 @@
 namespace lumetra::cli {
 namespace {
 
-void acquire(host::SuiteRegistry& registry, std::span<const ImportSuite> table) {
+void acquire(suites::SuiteRegistry& registry, std::span<const ImportSuite> table) {
   for (const ImportSuite& entry : table) {
     if (registry.acquire(entry.name, entry.version, entry.suite) != 0) {
       throw std::runtime_error(std::string("the host lacks ") + entry.name);
@@ -21,14 +21,14 @@ void acquire(host::SuiteRegistry& registry, std::span<const ImportSuite> table) 
 }  // namespace
 
 InProcessHost::InProcessHost(model::Document& document) {
-  host::registerAllSuites(registry_);
-  host::hostContext().document = &document;
+  suites::registerAllSuites(registry_);
+  suites::hostContext().document = &document;
   acquire(registry_, baseImportSuites());
   acquire(registry_, pluginImportSuites());
 }
 
 InProcessHost::~InProcessHost() {
-  host::hostContext().document = nullptr;
+  suites::hostContext().document = nullptr;
 }
 
 }  // namespace lumetra::cli

@@ -13,10 +13,10 @@ class InProcessHost {
   InProcessHost(const InProcessHost&) = delete;
   InProcessHost& operator=(const InProcessHost&) = delete;
 
-  host::SuiteRegistry& registry() { return registry_; }
+  suites::SuiteRegistry& registry() { return registry_; }
 
  private:
-  host::SuiteRegistry registry_;
+  suites::SuiteRegistry registry_;
 };
 
 }  // namespace lumetra::cli

@@ -9,7 +9,7 @@ namespace {
 SPPluginRef const pluginRef = reinterpret_cast<SPPluginRef>(1);
 }  // namespace
 
-PluginHost::PluginHost(const std::filesystem::path& library, host::SuiteRegistry& registry) : registry_(registry) {
+PluginHost::PluginHost(const std::filesystem::path& library, suites::SuiteRegistry& registry) : registry_(registry) {
   library_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library_ == nullptr) throw std::runtime_error("cannot load plug-in " + library.string() + ": " + dlerror());
   pluginMain_ = reinterpret_cast<PluginMainFunction>(dlsym(library_, "PluginMain"));

@@ -11,7 +11,7 @@ namespace lumetra::cli {
 class PluginHost {
  public:
   // Throws std::runtime_error when the library or its entry point cannot be loaded.
-  PluginHost(const std::filesystem::path& library, host::SuiteRegistry& registry);
+  PluginHost(const std::filesystem::path& library, suites::SuiteRegistry& registry);
   ~PluginHost();
   PluginHost(const PluginHost&) = delete;
   PluginHost& operator=(const PluginHost&) = delete;
@@ -26,7 +26,7 @@ class PluginHost {
 
   void* library_ = nullptr;
   PluginMainFunction pluginMain_ = nullptr;
-  host::SuiteRegistry& registry_;
+  suites::SuiteRegistry& registry_;
   bool isStarted_ = false;
 };
 

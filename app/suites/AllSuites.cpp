@@ -6,7 +6,7 @@
 #include "host/suites/HeldSuites.h"
 #include "host/suites/PluginSuites.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 // The suites this host offers without implementing them: the plug-in holds them but never calls
@@ -122,4 +122,4 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerTextSuites(registry);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -2,7 +2,7 @@
 #pragma once
 #include "app/suites/SuiteRegistry.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 
 void registerPluginSuites(SuiteRegistry& registry);
 void registerFilePathSuite(SuiteRegistry& registry);
@@ -18,4 +18,4 @@ void registerDataFilterSuite(SuiteRegistry& registry);
 void registerImageSuites(SuiteRegistry& registry);
 void registerTextSuites(SuiteRegistry& registry);
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -11,7 +11,7 @@
 #include "app/suites/PaintConversion.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 const AIGradientSuite gradientSuite{
@@ -92,4 +92,4 @@ void registerColourSuites(SuiteRegistry& registry) {
   registry.add(kAIColorConversionSuite, kAIColorConversionSuiteVersion, &colourConversionSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

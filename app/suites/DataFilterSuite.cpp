@@ -9,7 +9,7 @@
 #include "host/ResultCodes.h"
 #include "host/suites/ImageSuites.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 struct FileDataFilter {
@@ -62,4 +62,4 @@ void registerDataFilterSuite(SuiteRegistry& registry) {
   registry.add(kAIDataFilterSuite, kAIDataFilterSuiteVersion, &dataFilterSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

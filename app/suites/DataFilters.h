@@ -2,9 +2,9 @@
 #pragma once
 #include "host/AITypes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 
 // Writes count bytes into an open (linked) file data filter.
 AIErr writeToDataFilter(AIDataFilter filter, const char* data, int32_t* count);
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -6,7 +6,7 @@
 #include "app/suites/HostContext.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 const AISymbolSuite symbolSuite{
@@ -61,4 +61,4 @@ void registerDefinitionSuites(SuiteRegistry& registry) {
   registry.add(kAIPluginGroupSuite, kAIPluginGroupSuiteVersion, &pluginGroupSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

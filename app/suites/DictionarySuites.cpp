@@ -10,7 +10,7 @@
 #include "app/suites/PaintConversion.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 struct KeyIterator {
@@ -110,4 +110,4 @@ void registerDictionarySuites(SuiteRegistry& registry) {
   registry.add(kAIEntrySuite, kAIEntrySuiteVersion, &entrySuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

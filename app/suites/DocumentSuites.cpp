@@ -8,7 +8,7 @@
 #include "app/suites/HostContext.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 model::Document& document() {
@@ -165,4 +165,4 @@ void registerDocumentSuites(SuiteRegistry& registry) {
   registry.add(kAIHardSoftSuite, kAIHardSoftSuiteVersion, &hardSoftSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -6,7 +6,7 @@
 #include "app/suites/Handles.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 struct StyleParser {
@@ -86,4 +86,4 @@ void registerEffectSuites(SuiteRegistry& registry) {
   registry.add(kAILiveEffectSuite, kAILiveEffectSuiteVersion, &liveEffectSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

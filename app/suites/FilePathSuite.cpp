@@ -6,7 +6,7 @@
 #include "app/suites/AllSuites.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 namespace fs = std::filesystem;
 
@@ -58,4 +58,4 @@ void registerFilePathSuite(SuiteRegistry& registry) {
   registry.add(kAIFilePathSuite, kAIFilePathSuiteVersion, &filePathSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -7,7 +7,7 @@
 #include "app/suites/HostContext.h"
 #include "host/AITypes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 
 inline AIRealMatrix toHost(const model::Matrix& m) {
   return {m.a, m.b, m.c, m.d, m.tx, m.ty};
@@ -49,4 +49,4 @@ inline AICustomColorHandle toCustomColourHandle(const model::CustomColour* colou
   return reinterpret_cast<AICustomColorHandle>(const_cast<model::CustomColour*>(colour));
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

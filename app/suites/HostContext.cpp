@@ -1,10 +1,10 @@
 #include "app/suites/HostContext.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 
 HostContext& hostContext() {
   static HostContext context;
   return context;
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

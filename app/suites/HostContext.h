@@ -5,7 +5,7 @@
 
 #include "app/model/Document.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 
 struct MenuItem {
   std::string name;
@@ -28,4 +28,4 @@ struct HostContext {
 // The one context of this host process.
 HostContext& hostContext();
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

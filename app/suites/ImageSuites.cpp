@@ -12,7 +12,7 @@
 #include "host/JfifDensity.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 const model::Image& imageOf(AIArtHandle art) {
@@ -85,4 +85,4 @@ void registerImageSuites(SuiteRegistry& registry) {
   registry.add(kAIImageOptSuite, kAIImageOptSuiteVersion, &imageOptSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -4,7 +4,7 @@
 
 #include "app/suites/Handles.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 template <typename T>
@@ -86,4 +86,4 @@ void writeHostPathStyle(const model::Document& document, const model::Style& sty
   host.evenodd = style.isEvenOdd;
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

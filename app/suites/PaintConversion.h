@@ -3,7 +3,7 @@
 #include "app/model/Document.h"
 #include "host/suites/PathStyleSuite.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 
 AIColor toHostColour(const model::Document& document, const model::Colour& colour);
 // In place, into a default record: the walker asks for a path's style more than once per path,
@@ -11,4 +11,4 @@ AIColor toHostColour(const model::Document& document, const model::Colour& colou
 void writeHostColour(const model::Document& document, const model::Colour& colour, AIColor& host);
 void writeHostPathStyle(const model::Document& document, const model::Style& style, AIPathStyle& host);
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

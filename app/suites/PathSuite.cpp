@@ -7,7 +7,7 @@
 #include "app/suites/Handles.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 AIRealPoint toHost(const model::Point& p) {
@@ -45,4 +45,4 @@ void registerPathSuite(SuiteRegistry& registry) {
   registry.add(kAIPathSuite, kAIPathSuiteVersion, &pathSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -7,7 +7,7 @@
 #include "app/suites/HostContext.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 // Menu items and groups are identified by their position in the context's lists, counted from 1.
@@ -95,4 +95,4 @@ void registerPluginSuites(SuiteRegistry& registry) {
   registry.add(kAIFileFormatSuite, kAIFileFormatSuiteVersion, &fileFormatSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -6,7 +6,7 @@
 #include "app/suites/AllSuites.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 geometry::Cubic cubicOf(const AIRealBezier& bezier) {
@@ -46,4 +46,4 @@ void registerRealBezierSuite(SuiteRegistry& registry) {
   registry.add(kAIRealBezierSuite, kAIRealBezierSuiteVersion, &realBezierSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

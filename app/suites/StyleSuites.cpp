@@ -6,7 +6,7 @@
 #include "host/ResultCodes.h"
 #include "host/suites/DefinitionSuites.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 const AIPathStyleSuite pathStyleSuite{
@@ -35,4 +35,4 @@ void registerStyleSuites(SuiteRegistry& registry) {
   registry.add(kAIBlendStyleSuite, kAIBlendStyleSuiteVersion, &blendStyleSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -2,7 +2,7 @@
 
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 // The basic suite is a C table of functions, so it reaches its registry through this pointer; one
 // registry serves a process at a time.
@@ -53,4 +53,4 @@ AIErr SuiteRegistry::release(const char* name, int32_t version) {
   return kNoErr;
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

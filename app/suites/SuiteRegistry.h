@@ -8,7 +8,7 @@
 
 #include "host/suites/BasicSuite.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 
 class SuiteRegistry {
  public:
@@ -40,4 +40,4 @@ class SuiteRegistry {
 // Every suite of the host application, including the empty ones.
 void registerAllSuites(SuiteRegistry& registry);
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -13,7 +13,7 @@
 #include "app/suites/PaintConversion.h"
 #include "host/ResultCodes.h"
 
-namespace lumetra::host {
+namespace lumetra::suites {
 namespace {
 
 template <typename Item>
@@ -243,4 +243,4 @@ void registerTextSuites(SuiteRegistry& registry) {
   registry.add(kATECharFeaturesSuite, kATECharFeaturesSuiteVersion, &charFeaturesSuite);
 }
 
-}  // namespace lumetra::host
+}  // namespace lumetra::suites

@@ -58,7 +58,7 @@ const AIPathSuite fakePathSuite{
 };
 
 template <typename Suite>
-const Suite* acquire(lumetra::host::SuiteRegistry& registry, const char* name, int32_t version) {
+const Suite* acquire(lumetra::suites::SuiteRegistry& registry, const char* name, int32_t version) {
   const void* suite = nullptr;
   registry.acquire(name, version, &suite);
   return static_cast<const Suite*>(suite);
@@ -100,8 +100,8 @@ std::unique_ptr<FakeArt> compoundPath() {
 }
 
 SuiteScope::SuiteScope() : art_(sAIArt), path_(sAIPath), realMath_(sAIRealMath), realBezier_(sAIRealBezier) {
-  lumetra::host::registerDocumentSuites(registry_);
-  lumetra::host::registerRealBezierSuite(registry_);
+  lumetra::suites::registerDocumentSuites(registry_);
+  lumetra::suites::registerRealBezierSuite(registry_);
   sAIArt = &fakeArtSuite;
   sAIPath = &fakePathSuite;
   sAIRealMath = acquire<AIRealMathSuite>(registry_, kAIRealMathSuite, kAIRealMathSuiteVersion);

@@ -43,7 +43,7 @@ class SuiteScope {
   SuiteScope& operator=(const SuiteScope&) = delete;
 
  private:
-  lumetra::host::SuiteRegistry registry_;
+  lumetra::suites::SuiteRegistry registry_;
   const AIArtSuite* art_;
   const AIPathSuite* path_;
   const AIRealMathSuite* realMath_;

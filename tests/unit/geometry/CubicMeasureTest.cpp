@@ -106,8 +106,8 @@ TEST(CubicParameterAtLength, ClampsAtTheEnds) {
 }
 
 TEST(RealBezierSuite, MeasuresThroughTheSuiteAndRefusesUnusableTolerances) {
-  host::SuiteRegistry registry;
-  host::registerRealBezierSuite(registry);
+  suites::SuiteRegistry registry;
+  suites::registerRealBezierSuite(registry);
   const void* acquired = nullptr;
   ASSERT_EQ(registry.acquire(kAIRealBezierSuite, kAIRealBezierSuiteVersion, &acquired), kNoErr);
   const auto& suite = *static_cast<const AIRealBezierSuite*>(acquired);

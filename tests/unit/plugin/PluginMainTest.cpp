@@ -15,24 +15,24 @@ using lumetra::cli::PluginHost;
 class PluginMainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& context = lumetra::host::hostContext();
+    auto& context = lumetra::suites::hostContext();
     context = {};
     model = lumetra::testing::documentWithLayers({"Shapes"});
     model.layers[0].group->children.push_back(lumetra::testing::rectanglePath(0, 10, 10, 0));
     lumetra::model::computeBounds(model);
     context.document = &model;
-    lumetra::host::registerAllSuites(registry);
+    lumetra::suites::registerAllSuites(registry);
     folder = fs::temp_directory_path() / ("lumetra-plugin-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
   void TearDown() override {
-    lumetra::host::hostContext() = {};
+    lumetra::suites::hostContext() = {};
     fs::remove_all(folder);
   }
 
   lumetra::model::Document model;
-  lumetra::host::SuiteRegistry registry;
+  lumetra::suites::SuiteRegistry registry;
   fs::path folder;
 };
 
@@ -40,7 +40,7 @@ TEST_F(PluginMainTest, StartupRegistersTheFormatAndTheAboutItemAndShutdownReleas
   {
     PluginHost plugin(LUMETRA_PLUGIN_PATH, registry);
     ASSERT_EQ(plugin.startup(), 0);
-    const auto& context = lumetra::host::hostContext();
+    const auto& context = lumetra::suites::hostContext();
     EXPECT_EQ(context.pluginName, "Lumetra");
     EXPECT_EQ(context.fileFormats, std::vector<std::string>{"<canvas>"});
     ASSERT_EQ(context.menuItems.size(), 2u);
@@ -56,22 +56,22 @@ TEST_F(PluginMainTest, StartupRegistersTheFormatAndTheAboutItemAndShutdownReleas
 }
 
 TEST_F(PluginMainTest, AnExistingMakerSubmenuIsReused) {
-  lumetra::host::hostContext().menuGroups.push_back("AboutCorvantisPluginsGroupName");
+  lumetra::suites::hostContext().menuGroups.push_back("AboutCorvantisPluginsGroupName");
   PluginHost plugin(LUMETRA_PLUGIN_PATH, registry);
   ASSERT_EQ(plugin.startup(), 0);
-  const auto& items = lumetra::host::hostContext().menuItems;
+  const auto& items = lumetra::suites::hostContext().menuItems;
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].text, "Lumetra...");
 }
 
 TEST_F(PluginMainTest, AMissingSuiteFailsStartupWithTheHostsCode) {
   for (const char* missing : {"ATE ArrayComposerEngine Suite", "AI Path Style Suite", "AI User Suite"}) {
-    lumetra::host::SuiteRegistry lacking;
-    lumetra::host::registerAllSuites(lacking);
+    lumetra::suites::SuiteRegistry lacking;
+    lumetra::suites::registerAllSuites(lacking);
     lacking.withhold(missing);
     PluginHost plugin(LUMETRA_PLUGIN_PATH, lacking);
     EXPECT_EQ(plugin.startup(), kSuiteNotFoundErr) << missing;
-    EXPECT_TRUE(lumetra::host::hostContext().fileFormats.empty()) << missing;
+    EXPECT_TRUE(lumetra::suites::hostContext().fileFormats.empty()) << missing;
     EXPECT_EQ(lacking.outstanding(), 0) << missing;
   }
 }
@@ -81,13 +81,13 @@ TEST_F(PluginMainTest, MenuCommandsShowTheAboutBoxOnlyForItsOwnItem) {
   ASSERT_EQ(plugin.startup(), 0);
   AIMenuMessage other{{registry.basicSuite(), nullptr, nullptr}, reinterpret_cast<AIMenuItemHandle>(99)};
   EXPECT_EQ(plugin.send(kCallerAIMenu, kSelectorAIGoMenuItem, &other), 0);
-  EXPECT_TRUE(lumetra::host::hostContext().alerts.empty());
+  EXPECT_TRUE(lumetra::suites::hostContext().alerts.empty());
 
   AIMenuMessage about{{registry.basicSuite(), nullptr, nullptr}, reinterpret_cast<AIMenuItemHandle>(2)};
   EXPECT_EQ(plugin.send(kCallerAIMenu, kSelectorAIGoMenuItem, &about), 0);
-  ASSERT_EQ(lumetra::host::hostContext().alerts.size(), 1u);
-  EXPECT_TRUE(lumetra::host::hostContext().alerts[0].starts_with("Lumetra Export Plug-In 1.4 ("));
-  EXPECT_NE(lumetra::host::hostContext().alerts[0].find("\n\n"), std::string::npos);
+  ASSERT_EQ(lumetra::suites::hostContext().alerts.size(), 1u);
+  EXPECT_TRUE(lumetra::suites::hostContext().alerts[0].starts_with("Lumetra Export Plug-In 1.4 ("));
+  EXPECT_NE(lumetra::suites::hostContext().alerts[0].find("\n\n"), std::string::npos);
 
   SPInterfaceMessage unknown{{registry.basicSuite(), nullptr, nullptr}};
   EXPECT_EQ(plugin.send("AI Notifier", "Notify", &unknown), 0);
