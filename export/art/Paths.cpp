@@ -1,6 +1,7 @@
 #include "export/art/Paths.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -31,31 +32,87 @@ void convertSegment(const Canvas& canvas, AIPathSegment& segment) {
   canvas.transformPoint(segment.out);
 }
 
-void writePoint(Statement& statement, const AIRealPoint& p) {
-  statement << fixed(p.h, 1) << ", " << fixed(p.v, 1);
+void writePoint(Statement& statement, const AIRealPoint& p, int decimals) {
+  statement << fixed(p.h, decimals) << ", " << fixed(p.v, decimals);
 }
 
 bool samePoint(const AIRealPoint& a, const AIRealPoint& b) {
   return a.h == b.h && a.v == b.v;
 }
 
-// cur arrives unconverted and leaves converted; prev is already converted.
-void writeSegment(const Canvas& canvas, const AIPathSegment& prev, AIPathSegment& cur, std::string_view lead,
+// From prev to cur, both converted.
+void writeSegment(const AIPathSegment& prev, const AIPathSegment& cur, std::string_view lead, int decimals,
                   Statement& statement) {
-  convertSegment(canvas, cur);
   statement << lead;
   if (samePoint(prev.p, prev.out) && samePoint(cur.p, cur.in)) {
     statement << ".lineTo(";
-    writePoint(statement, cur.p);
+    writePoint(statement, cur.p, decimals);
   } else {
     statement << ".bezierCurveTo(";
-    writePoint(statement, prev.out);
+    writePoint(statement, prev.out, decimals);
     statement << ", ";
-    writePoint(statement, cur.in);
+    writePoint(statement, cur.in, decimals);
     statement << ", ";
-    writePoint(statement, cur.p);
+    writePoint(statement, cur.p, decimals);
   }
   statement << ");";
+}
+
+bool sameText(double a, double b, int decimals) {
+  char x[400];
+  char y[400];
+  const char* xEnd = formatFixed(x, a, decimals);
+  const char* yEnd = formatFixed(y, b, decimals);
+  return std::string_view(x, static_cast<size_t>(xEnd - x)) == std::string_view(y, static_cast<size_t>(yEnd - y));
+}
+
+bool isWrittenAt(const AIRealPoint& p, const AIRealPoint& start, int decimals) {
+  return sameText(p.h, start.h, decimals) && sameText(p.v, start.v, decimals);
+}
+
+bool collapsesAt(const std::vector<AIPathSegment>& segments, int decimals) {
+  const AIRealPoint& start = segments[0].p;
+  return std::all_of(segments.begin(), segments.end(), [&](const AIPathSegment& s) {
+    return isWrittenAt(s.p, start, decimals) && isWrittenAt(s.in, start, decimals) &&
+           isWrittenAt(s.out, start, decimals);
+  });
+}
+
+bool isWithinATenth(const std::vector<AIPathSegment>& segments) {
+  const AIRealPoint& start = segments[0].p;
+  const auto near = [&](const AIRealPoint& p) {
+    return std::fabs(p.h - start.h) <= 0.1 && std::fabs(p.v - start.v) <= 0.1;
+  };
+  return std::all_of(segments.begin(), segments.end(),
+                     [&](const AIPathSegment& s) { return near(s.p) && near(s.in) && near(s.out); });
+}
+
+constexpr int finestDecimals = 6;
+// Far below what a browser draws differently from the thinnest line.
+constexpr int finestLineWidthDecimals = 17;
+constexpr int noLength = 0;
+
+// Canvas strokes nothing for a subpath without length, where SVG paints its caps: a subpath that
+// one decimal would collapse to a point gets the fewest decimals that keep its length, and one
+// without any length at all gets noLength. A lone moveTo paints nothing in either.
+int lengthKeepingDecimals(const std::vector<AIPathSegment>& converted, bool isClosed) {
+  if ((converted.size() < 2 && !isClosed) || !isWithinATenth(converted) || !collapsesAt(converted, 1)) return 1;
+  for (int decimals = 2; decimals <= finestDecimals; ++decimals)
+    if (!collapsesAt(converted, decimals)) return decimals;
+  return noLength;
+}
+
+// Canvas ignores a width of 0 and keeps the one before: a hairline that would be written 0.0 gets
+// the fewest decimals that keep it non-zero.
+int lineWidthDecimals(double width) {
+  int decimals = 1;
+  while (width > 0 && decimals < finestLineWidthDecimals && sameText(width, 0.0, decimals))
+    ++decimals;
+  return decimals;
+}
+
+bool paintsCaps(const AIPathStyle& style) {
+  return style.strokePaint && !style.clip && style.stroke.cap != kAIButtCap;
 }
 
 // Bit for bit, so that 0 and -0 differ as their text does.
@@ -65,8 +122,10 @@ bool isSameBits(const T& a, const T& b) {
 }
 
 bool isSameOutline(const Canvas::Outline& last, const std::vector<AIPathSegment>& segments, bool isClosed,
-                   const AIRealMatrix& transform, int depth) {
-  if (last.depth != depth || last.isClosed != isClosed || last.segments.size() != segments.size()) return false;
+                   const AIRealMatrix& transform, int depth, bool keepsDots) {
+  if (last.depth != depth || last.keepsDots != keepsDots || last.isClosed != isClosed ||
+      last.segments.size() != segments.size())
+    return false;
   if (!isSameBits(last.transform, transform)) return false;
   return std::equal(segments.begin(), segments.end(), last.segments.begin(),
                     [](const AIPathSegment& a, const AIPathSegment& b) {
@@ -114,7 +173,10 @@ void drawPath(Canvas& canvas, AIArtHandle art, int depth) {
   const bool isMember = (memberBit & kArtPartOfCompound) != 0;
   if (debugMode) pageStream << "\n\n" << indent(depth) << "// Art is compound = " << (isMember ? 1 : 0);
   const AIPathStyle style = styleOf(art);
-  if (!isMember) writeCall(canvas, depth, ".beginPath();");
+  if (!isMember) {
+    canvas.keepsDots = paintsCaps(canvas.hasPendingPathStyle ? canvas.pendingPathStyle : style);
+    writeCall(canvas, depth, ".beginPath();");
+  }
   writeSegments(canvas, art, depth);
   if (isMember) return;
   if (canvas.hasPendingPathStyle) {
@@ -129,8 +191,11 @@ void drawCompoundPath(Canvas& canvas, AIArtHandle art, int depth) {
   writeCall(canvas, depth, ".beginPath();");
   AIArtHandle first = nullptr;
   check(sAIArt->GetArtFirstChild(art, &first));
+  const AIPathStyle style = styleOf(art);
+  canvas.keepsDots = paintsCaps(style);
   drawArtList(canvas, first, depth);
-  paintPath(canvas, styleOf(art), depth);
+  canvas.keepsDots = false;
+  paintPath(canvas, style, depth);
 }
 
 void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
@@ -142,7 +207,7 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
   // Symbol art is placed by the host's own conversion, so only plain transforms are compared.
   const bool isComparable = !state.isProcessingSymbol;
   Canvas::Outline& last = canvas.lastOutline;
-  if (isComparable && isSameOutline(last, segments, isClosed != 0, state.internalTransform, depth)) {
+  if (isComparable && isSameOutline(last, segments, isClosed != 0, state.internalTransform, depth, canvas.keepsDots)) {
     Statement copy;
     copy << last.text;
     pageStream.precision(1);
@@ -151,23 +216,33 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
   // Kept as read, before conversion; marked unusable until its text is complete.
   last.depth = -1;
   if (isComparable) last.segments.assign(segments.begin(), segments.end());
-  const AIPathSegment firstUnconverted = segments[0];
-  convertSegment(canvas, segments[0]);
+  for (AIPathSegment& segment : segments)
+    convertSegment(canvas, segment);
+  const int decimals = canvas.keepsDots ? lengthKeepingDecimals(segments, isClosed != 0) : 1;
   // Outlines are most of a page: the whole outline is built in memory and written in one piece.
   const std::string lead = "\n" + indent(depth) + canvas.contextName;
   Statement statement;
   statement << lead << ".moveTo(";
-  writePoint(statement, segments[0].p);
+  writePoint(statement, segments[0].p, decimals == noLength ? 2 : decimals);
   statement << ");";
-  for (size_t i = 1; i < segments.size(); ++i)
-    writeSegment(canvas, segments[i - 1], segments[i], lead, statement);
-  if (isClosed) {
-    AIPathSegment closing = firstUnconverted;
-    writeSegment(canvas, segments.back(), closing, lead, statement);
-    statement << lead << ".closePath();";
+  if (decimals == noLength) {
+    // SVG lays the caps of a subpath without length along the x axis, as a hundredth of a line.
+    AIRealPoint end = segments[0].p;
+    end.h += 0.01;
+    statement << lead << ".lineTo(";
+    writePoint(statement, end, 2);
+    statement << ");";
+  } else {
+    for (size_t i = 1; i < segments.size(); ++i)
+      writeSegment(segments[i - 1], segments[i], lead, decimals, statement);
+    if (isClosed) {
+      writeSegment(segments.back(), segments[0], lead, decimals, statement);
+      statement << lead << ".closePath();";
+    }
   }
   if (!isComparable) return;
   last.isClosed = isClosed != 0;
+  last.keepsDots = canvas.keepsDots;
   last.transform = state.internalTransform;
   last.depth = depth;
   last.text.assign(statement.text());
@@ -195,7 +270,7 @@ void writeStrokeStyle(Canvas& canvas, const AIStrokeStyle& stroke, int depth) {
   if (stroke.width != state.lineWidth) {
     state.lineWidth = stroke.width;
     Statement statement;
-    statement << lead << ".lineWidth = " << fixed(stroke.width, 1) << ";";
+    statement << lead << ".lineWidth = " << fixed(stroke.width, lineWidthDecimals(stroke.width)) << ";";
   }
   if (isPlainColour(stroke.color)) {
     std::string text = colourText(stroke.color, 1.0);

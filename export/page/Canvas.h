@@ -59,6 +59,9 @@ class Canvas {
   std::string contextName;
   AIPathStyle pendingPathStyle;
   bool hasPendingPathStyle = false;
+  // The outline being written is stroked with round or square caps, so a subpath that would
+  // collapse to a point still paints its cap: it is written with the decimals that keep its length.
+  bool keepsDots = false;
   // The outline text last written, with what it was made of: a shape drawn as its fill and then
   // its stroke writes the same outline twice in a row, and the second time is copied.
   struct Outline {
@@ -66,6 +69,7 @@ class Canvas {
     bool isClosed = false;
     AIRealMatrix transform;
     int depth = -1;
+    bool keepsDots = false;
     std::string text;
   };
   Outline lastOutline;

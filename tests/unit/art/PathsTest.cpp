@@ -150,6 +150,97 @@ TEST(Paths, StrokePropertiesAreWrittenInOrderOnlyWhenTheyChange) {
   EXPECT_THAT(objectText(body, "Again"), ::testing::EndsWith(line("ctx.lineTo(80.0, 80.0);") + line("ctx.stroke();")));
 }
 
+// Canvas ignores a width of 0.0 and keeps the width before it, so a hairline would be drawn as wide
+// as the previous stroke.
+TEST(Paths, HairlineWidthKeepsTheDecimalsThatMakeItNonZero) {
+  const struct {
+    double width;
+    const char* written;
+  } cases[] = {{0.016, "0.02"}, {0.004, "0.004"}, {0.05, "0.1"}, {0.049, "0.05"},
+               {0.26, "0.3"},   {12.34, "12.3"},  {0.0, "0.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    model::Stroke wide;
+    wide.colour = model::Colour::rgb(0, 0, 0);
+    wide.width = 3;
+    model::Stroke hairline = wide;
+    hairline.width = c.width;
+    const std::string body =
+        bodyOf(artList(named(strokedLine(hairline), "Hairline"), named(strokedLine(wide), "Wide")));
+    EXPECT_THAT(objectText(body, "Hairline"), HasSubstr(line(std::string("ctx.lineWidth = ") + c.written + ";")));
+  }
+}
+
+// A subpath that one decimal collapses to a point is stroked by canvas as nothing, where SVG paints
+// its caps: a dot of the pen's width.
+TEST(Paths, SubpathCollapsedToAPointKeepsTheLengthItsCapsNeed) {
+  const struct {
+    const char* what;
+    std::vector<model::Point> points;
+    bool isClosed;
+    int cap;
+    std::string outline;  // from moveTo on
+  } cases[] = {
+      {"a hundredth, round caps",
+       {{5, 16}, {5.01, 16}},
+       false,
+       1,
+       line("ctx.moveTo(5.00, 84.00);") + line("ctx.lineTo(5.01, 84.00);")},
+      {"a thousandth upwards, square caps",
+       {{5, 16}, {5, 16.001}},
+       false,
+       2,
+       line("ctx.moveTo(5.000, 84.000);") + line("ctx.lineTo(5.000, 83.999);")},
+      {"no length at all lies along x",
+       {{5, 16}, {5, 16}},
+       false,
+       1,
+       line("ctx.moveTo(5.00, 84.00);") + line("ctx.lineTo(5.01, 84.00);")},
+      {"closed without length",
+       {{5, 16}},
+       true,
+       2,
+       line("ctx.moveTo(5.00, 84.00);") + line("ctx.lineTo(5.01, 84.00);")},
+      {"butt caps paint nothing there",
+       {{5, 16}, {5.01, 16}},
+       false,
+       0,
+       line("ctx.moveTo(5.0, 84.0);") + line("ctx.lineTo(5.0, 84.0);")},
+      {"a lone point paints nothing", {{5, 16}}, false, 1, line("ctx.moveTo(5.0, 84.0);")},
+      {"long enough at one decimal",
+       {{5, 16}, {5.1, 16}},
+       false,
+       1,
+       line("ctx.moveTo(5.0, 84.0);") + line("ctx.lineTo(5.1, 84.0);")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto dot = named(polyline(c.points, c.isClosed), "Dot");
+    dot->style.isFilled = false;
+    dot->style.isStroked = true;
+    dot->style.stroke.colour = model::Colour::rgb(0, 0, 0);
+    dot->style.stroke.cap = c.cap;
+    const std::string text = objectText(bodyOf(artList(std::move(dot))), "Dot");
+    const size_t start = text.find(line("ctx.moveTo("));
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(text.substr(start, c.outline.size()), c.outline);
+    EXPECT_THAT(text.substr(start + c.outline.size()), Not(HasSubstr("To(")));
+  }
+}
+
+TEST(Paths, DotInACompoundPathFollowsTheCompoundsCaps) {
+  auto compound =
+      group(artList(named(polyline({{5, 16}, {5.01, 16}}), "Dot"), named(polyline({{10, 50}, {50, 50}}), "Line")),
+            "Icon", model::ArtKind::CompoundPath);
+  compound->style.isFilled = false;
+  compound->style.isStroked = true;
+  compound->style.stroke.colour = model::Colour::rgb(0, 0, 0);
+  compound->style.stroke.cap = 1;
+  const std::string body = bodyOf(artList(std::move(compound)));
+  EXPECT_THAT(body, HasSubstr(line("ctx.lineTo(5.01, 84.00);")));
+  EXPECT_THAT(body, HasSubstr(line("ctx.moveTo(10.0, 50.0);") + line("ctx.lineTo(50.0, 50.0);")));
+}
+
 TEST(Paths, DashedStrokeIsNamedAndDrawnSolid) {
   model::Stroke stroke;
   stroke.colour = model::Colour::rgb(0, 0, 0);
