@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/model/LiveEffects.h"
 #include "app/render/SvgSyntax.h"
 #include "app/render/SvgWriter.h"
 
@@ -12,8 +13,6 @@ namespace {
 constexpr const char* blendModes[] = {"normal",      "multiply",   "screen", "overlay",   "soft-light", "hard-light",
                                       "color-dodge", "color-burn", "darken", "lighten",   "difference", "exclusion",
                                       "hue",         "saturation", "color",  "luminosity"};
-
-constexpr const char* dropShadowName = "Adobe Drop Shadow";
 
 struct DropShadow {
   double horizontal = 0;
@@ -27,17 +26,17 @@ DropShadow readDropShadow(const model::LiveEffect& effect) {
   DropShadow shadow;
   for (const auto& [key, value] : effect.parameters) {
     const double* number = std::get_if<double>(&value);
-    if (key == "sclr") {
+    if (key == model::dropShadowKey::colour) {
       if (const auto* colour = std::get_if<model::Colour>(&value)) shadow.colour = *colour;
     } else if (number == nullptr || !std::isfinite(*number)) {
       continue;
-    } else if (key == "horz") {
+    } else if (key == model::dropShadowKey::horizontal) {
       shadow.horizontal = *number;
-    } else if (key == "vert") {
+    } else if (key == model::dropShadowKey::vertical) {
       shadow.vertical = *number;
-    } else if (key == "blur") {
+    } else if (key == model::dropShadowKey::blur) {
       shadow.blur = std::max(0.0, *number);
-    } else if (key == "opac") {
+    } else if (key == model::dropShadowKey::opacity) {
       shadow.opacity = std::clamp(*number, 0.0, 1.0);
     }
   }
@@ -67,7 +66,7 @@ std::string SvgWriter::appearanceAttributes(const model::Art& art) {
 std::string SvgWriter::dropShadowFilterId(const model::Art& art) {
   std::vector<DropShadow> shadows;
   for (const model::LiveEffect& effect : art.effects) {
-    if (effect.name == dropShadowName) shadows.push_back(readDropShadow(effect));
+    if (effect.name == model::dropShadowEffect) shadows.push_back(readDropShadow(effect));
   }
   if (shadows.empty() || art.bounds.isEmpty()) return {};
   // The region holds the object and every shadow with its blur (three deviations cover it).

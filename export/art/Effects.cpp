@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "export/art/Colours.h"
+#include "export/art/RenderDecision.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 #include "host/ResultCodes.h"
@@ -124,7 +125,7 @@ EffectAnalysis analyzeEffects(AIArtHandle art, int depth) {
     if (sAIArtStyleParser->GetNthPostEffect(parser.get(), i, &effect) != kNoErr || effect == nullptr) continue;
     const std::string name = effectName(effect);
     if (debugMode) pageStream << "\n" << indent(depth) << "// Live Effect name = " << commentSafe(name);
-    if (name != dropShadowEffectName) {
+    if (!isCanvasEffect(name)) {
       if (debugMode)
         pageStream << "\n" << indent(depth) << "//     Unsupported Live Effect: \"" << commentSafe(name) << "\"";
       continue;

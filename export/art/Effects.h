@@ -22,8 +22,6 @@ struct EffectAnalysis {
   DropShadow shadow;  // of the last drop shadow met
 };
 
-inline constexpr const char* dropShadowEffectName = "Adobe Drop Shadow";
-
 // Writes the mask comment when the object has an opacity mask.
 bool hasOpacityMask(AIArtHandle art, int depth);
 // Names every effect in debug mode.

@@ -2,8 +2,19 @@
 // its place, and why. The walker follows it; the list of supported features is made from it.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace CanvasExport {
+
+// How the host asks for a picture. The page draws one live effect itself, the drop shadow named
+// here, as canvas shadow properties from its parameters (DropShadow in Effects.h names their
+// keys). An object with any other live effect is drawn as a PNG of its appearance: the decision
+// for "a live effect other than a drop shadow". The host application's side of this is
+// app/model/LiveEffects.h.
+inline constexpr std::string_view dropShadowEffectName = "Adobe Drop Shadow";
+inline bool isCanvasEffect(std::string_view effectName) {
+  return effectName == dropShadowEffectName;
+}
 
 enum class Rendering { Canvas, Raster, Nothing };
 
@@ -11,8 +22,8 @@ enum class Rendering { Canvas, Raster, Nothing };
 struct Appearance {
   int kind = 0;
   bool hasOpacityMask = false;
-  int effectCount = 0;  // live effects on the whole object, drop shadows included
-  bool hasShadow = false;
+  int effectCount = 0;     // live effects on the whole object, drop shadows included
+  bool hasShadow = false;  // one of them is a canvas effect
 };
 
 struct RenderingDecision {

@@ -72,7 +72,7 @@ void isolateBlends(std::vector<std::unique_ptr<model::Art>>& frontToBack, double
   std::move(blended, frontToBack.end(), std::back_inserter(backdrop->children));
   frontToBack.erase(blended, frontToBack.end());
   if (pushedOpacity > 0 && pushedOpacity < 1) takeBackOpacity(*backdrop, pushedOpacity);
-  frontToBack.push_back(effectPicture(std::move(backdrop), blendPictureEffect, pushedOpacity));
+  frontToBack.push_back(effectPicture(std::move(backdrop), model::blendPictureEffect, pushedOpacity));
 }
 
 }  // namespace lumetra::svg

@@ -13,9 +13,6 @@
 
 namespace lumetra::svg {
 
-// The name of the effect that makes the page rasterize a blend with its backdrop.
-inline constexpr const char* blendPictureEffect = "SVG Blend";
-
 // The art blends with its backdrop: it has a blending mode of its own, or is a group that does
 // not isolate its content and holds such art.
 bool blendsWithBackdrop(const model::Art& art);

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "app/model/LiveEffects.h"
 #include "app/svg/document/Markup.h"
 #include "app/svg/document/Scanner.h"
 #include "app/svg/effects/Picture.h"
@@ -15,18 +16,11 @@ namespace lumetra::svg {
 
 namespace {
 
-// The effect name and parameter keys the exporter reads for a drop shadow.
 model::LiveEffect shadowEffect(const DropShadow& shadow, const Matrix& ctm) {
   // Canvas shadows ignore the transform: offsets and blur go to root pixels here.
   const Point offset = ctm.applyVector({shadow.dx, shadow.dy});
-  model::LiveEffect effect;
-  effect.name = "Adobe Drop Shadow";
-  effect.parameters = {{"horz", offset.x},
-                       {"vert", offset.y},
-                       {"blur", shadow.deviation * ctm.meanScale()},
-                       {"sclr", rgbColour(shadow.colour)},
-                       {"opac", shadow.colour.a}};
-  return effect;
+  return model::dropShadow(offset.x, offset.y, shadow.deviation * ctm.meanScale(), rgbColour(shadow.colour),
+                           shadow.colour.a);
 }
 
 // drop-shadow(<color>? <length>{2,3} <color>?) in a CSS filter property.
@@ -161,7 +155,7 @@ FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const Comp
   }
   // Anything else: the render service draws the object with the source's own filter.
   plan.kind = FilterPlan::Kind::Raster;
-  plan.effect.name = "SVG Filter";
+  plan.effect.name = model::filterPictureEffect;
   plan.effect.parameters = {{"filter", style.filter}};
   std::string_view rest = style.filter;
   for (std::size_t at = rest.find("url("); at != std::string_view::npos; at = rest.find("url(", at + 4))

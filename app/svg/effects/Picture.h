@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/model/Art.h"
+#include "app/model/LiveEffects.h"
 #include "app/svg/geometry/PathGeometry.h"
 
 namespace lumetra::svg {
@@ -15,14 +16,9 @@ Box drawnReach(const model::Art& art);
 // picture lands on the page's pixels unblurred and nothing it paints is cut off.
 std::unique_ptr<model::Art> pictureGroup(std::unique_ptr<model::Art> art, const Box& reach);
 
-// The name of the effect that makes the page rasterize paint it cannot draw (pattern paint).
-inline constexpr const char* paintPictureEffect = "SVG Paint";
-// The same for art that fades as a whole.
-inline constexpr const char* opacityPictureEffect = "SVG Opacity";
-
 // The art as a picture over all it paints, drawn at `opacity` by the page, which the named effect
-// makes rasterize it. With opacityPictureEffect: SVG fades a filled and stroked object as a
-// whole, where the page would fade each paint on its own and show the fill through the stroke.
+// (one of model::pictureEffects) makes rasterize it. With model::opacityPictureEffect: SVG fades a filled and stroked
+// object as a whole, where the page would fade each paint on its own and show the fill through the stroke.
 std::unique_ptr<model::Art> effectPicture(std::unique_ptr<model::Art> art, const char* effect, double opacity);
 
 }  // namespace lumetra::svg

@@ -103,7 +103,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
   const Scope& scope = shape.scope;
   // Stroke percentages refer to the viewport's normalised diagonal.
   const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
-  // A faded shape that is filled and stroked is a picture (opacityPictureEffect). Where the stroke's
+  // A faded shape that is filled and stroked is a picture (model::opacityPictureEffect). Where the stroke's
   // inner half is no wider than a pixel, the difference is an antialiased edge, and the shape
   // stays one the page draws.
   const double width = resolveLength(style.strokeWidth, lengths);
@@ -117,7 +117,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     if (!art) return nullptr;
     // The parts of a split shape stay together inside the picture.
     context.splitGroups.erase(art.get());
-    return effectPicture(std::move(art), opacityPictureEffect, scope.opacity);
+    return effectPicture(std::move(art), model::opacityPictureEffect, scope.opacity);
   }
   PaintTarget target(shape.element, &shape.geometry, shape.ctm, scope.viewportWidth, scope.viewportHeight);
   target.contextCtm = scope.contextCtm;
@@ -163,7 +163,7 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
   const bool isStrokePicture = stroke.isPainted && (stroke.colour.kind == model::Colour::Kind::Pattern ||
                                                     stroke.colour.kind == model::Colour::Kind::Gradient);
   auto picture = [&](const model::Style& paint, double alpha, const PathGeometry& outline) {
-    return effectPicture(outlineArt(outline, paint, 1), paintPictureEffect, scope.opacity * alpha);
+    return effectPicture(outlineArt(outline, paint, 1), model::paintPictureEffect, scope.opacity * alpha);
   };
   // One pen width cannot draw a pen stretched with the drawing, and the page cannot stroke with
   // a gradient: both strokes become the area they cover, filled with their paint.

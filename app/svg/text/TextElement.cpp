@@ -183,7 +183,8 @@ std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node ele
     }
     art = joinedParts(std::move(parts));
   }
-  return art && isFadedAsWhole ? effectPicture(std::move(art), opacityPictureEffect, scope.opacity) : std::move(art);
+  return art && isFadedAsWhole ? effectPicture(std::move(art), model::opacityPictureEffect, scope.opacity)
+                               : std::move(art);
 }
 
 PathGeometry textGeometry(ImportContext& context, pugi::xml_node text, const ComputedStyle& style, const Scope& scope) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ImportFixture.h"
+#include "app/model/LiveEffects.h"
 #include "app/svg/effects/Blend.h"
 
 namespace lumetra::svg::testing {
@@ -13,7 +14,7 @@ namespace {
 // Each named path of the document, with the blend pictures that hold it, outermost first, as
 // numbers in the order they are met ("" for none, "1/2" for picture 2 inside picture 1).
 void collect(const model::Art& art, std::string pictures, int& count, std::map<std::string, std::string>& holders) {
-  if (!art.effects.empty() && art.effects.front().name == blendPictureEffect)
+  if (!art.effects.empty() && art.effects.front().name == model::blendPictureEffect)
     pictures += (pictures.empty() ? "" : "/") + std::to_string(++count);
   if (art.kind == model::ArtKind::Path && !art.name.empty()) holders[art.name] = pictures;
   for (const auto& child : art.children)
@@ -50,7 +51,7 @@ TEST(SvgImportBlend, TheIsolatingGroupsOpacityFadesThePictureNotEachPartOfIt) {
   const auto imported = importFixture("effects/blend-backdrops.svg");
   const auto wrappers = imported.all("blended-in-half");  // the picture, its backdrop group, the path
   ASSERT_EQ(wrappers.size(), 3u);
-  EXPECT_EQ(wrappers.front()->effects.front().name, blendPictureEffect);
+  EXPECT_EQ(wrappers.front()->effects.front().name, model::blendPictureEffect);
   EXPECT_DOUBLE_EQ(wrappers.front()->opacity, 0.5);
   for (const char* name : {"blended-in-half", "under-in-half"}) {
     const auto parts = imported.all(name);
