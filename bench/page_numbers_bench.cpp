@@ -1,6 +1,7 @@
 // Numbers into the page: a large drawing's page is mostly coordinates with one decimal, written
 // through a statement buffer, so the cost per number bounds the cost of writing its outlines.
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -34,8 +35,8 @@ BENCHMARK(formatOneDecimal);
 
 void statementOfPoints(benchmark::State& state) {
   const std::vector<double> values = coordinates();
-  // Through the page file's own buffer, to a file that keeps nothing.
-  CanvasExport::openPageStream("/dev/null");
+  // Through the page file's own buffer, to a page that is dropped at the end.
+  CanvasExport::openPageStream((std::filesystem::temp_directory_path() / "lumetra-numbers-bench.html").string());
   for (auto _ : state) {
     for (size_t i = 0; i + 1 < values.size(); i += 2) {
       CanvasExport::Statement statement;

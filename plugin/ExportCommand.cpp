@@ -1,7 +1,10 @@
 #include <memory>
 
 #include "export/document/Document.h"
+#include "export/page/ExportFiles.h"
+#include "export/page/FileError.h"
 #include "export/page/PageStream.h"
+#include "host/suites/PluginSuites.h"
 #include "plugin/LumetraPlugin.h"
 #include "plugin/platform/Platform.h"
 
@@ -12,13 +15,24 @@ struct PageStreamGuard {
 };
 }  // namespace
 
+// The export's files are all written, or the folder is left as it was: a file that cannot be
+// written ends the export with the reason shown to the user, and the page is not opened.
 AIErr exportPage(const std::string& path) {
   const bool debugFlag = platform::isShiftKeyDown();
-  if (CanvasExport::openPageStream(path)) {
+  try {
+    CanvasExport::ExportFiles files;
     PageStreamGuard closeOnExit;
+    CanvasExport::openPageStream(path);
     CanvasExport::debugMode = debugFlag;
     auto document = std::make_unique<CanvasExport::Document>(path);
     document->writePage();
+    CanvasExport::finishPageStream();
+    files.putInPlace();
+    CanvasExport::commitPageStream();
+    files.keep();
+  } catch (const CanvasExport::FileError& error) {
+    sAIUser->MessageAlert(ai::UnicodeString(error.what()));
+    return error.code();
   }
   platform::openPage(path);
   return kNoErr;

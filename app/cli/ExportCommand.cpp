@@ -87,7 +87,14 @@ int runExport(const ExportRequest& request) {
       return exitFailure;
     }
     const PageFileState before = PageFileState::of(page);
+    const size_t alertsBefore = context.alerts.size();
     const AIErr error = plugin.exportTo(page.string());
+    // The plug-in tells the user why an export failed (a file it could not write) by an alert.
+    if (error != 0 && context.alerts.size() > alertsBefore) {
+      for (size_t i = alertsBefore; i < context.alerts.size(); ++i)
+        reportError(context.alerts[i]);
+      return exitFailure;
+    }
     if (error == kPathTooLongErr) {
       reportError(page.string() + ": path too long for the export (at most 298 bytes)");
       return exitFailure;

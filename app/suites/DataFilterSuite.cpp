@@ -1,22 +1,31 @@
 // File data filters: a file opened when the filter is linked, written through it, closed when it
 // is unlinked.
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "app/suites/AllSuites.h"
 #include "app/suites/DataFilters.h"
+#include "host/FileErrors.h"
 #include "host/ResultCodes.h"
 #include "host/suites/ImageSuites.h"
 
 namespace lumetra::suites {
 namespace {
 
+// Every write and the close are checked, and a failure says why (the disk is full, the file too
+// large): the plug-in must not take a cut-off file for a picture.
 struct FileDataFilter {
   std::string path;
   bool isWriting = false;
-  std::ofstream out;
+  int fd = -1;
 };
+
+AIErr systemError() {
+  return ai::fileErrorCode(errno);
+}
 
 FileDataFilter* toFilter(AIDataFilter filter) {
   return reinterpret_cast<FileDataFilter*>(filter);
@@ -36,15 +45,14 @@ const AIDataFilterSuite dataFilterSuite{
     .LinkDataFilter = [](AIDataFilter prev, AIDataFilter next) -> AIErr {
       if (prev != nullptr || next == nullptr) return kBadParameterErr;
       FileDataFilter* filter = toFilter(next);
-      filter->out.open(filter->path, std::ios::binary | std::ios::trunc);
-      return filter->out.is_open() ? kNoErr : kCantHappenErr;
+      filter->fd = ::open(filter->path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      return filter->fd >= 0 ? kNoErr : systemError();
     },
     .UnlinkDataFilter = [](AIDataFilter next, AIDataFilter* prev) -> AIErr {
       if (prev != nullptr) *prev = nullptr;
       std::unique_ptr<FileDataFilter> filter(toFilter(next));
-      if (!filter || !filter->out.is_open()) return kNoErr;
-      filter->out.close();
-      return filter->out ? kNoErr : kCantHappenErr;
+      if (!filter || filter->fd < 0) return kNoErr;
+      return ::close(filter->fd) == 0 ? kNoErr : systemError();
     },
     .WriteDataFilter = writeToDataFilter,
 };
@@ -53,9 +61,15 @@ const AIDataFilterSuite dataFilterSuite{
 
 AIErr writeToDataFilter(AIDataFilter handle, const char* data, int32_t* count) {
   FileDataFilter* filter = toFilter(handle);
-  if (filter == nullptr || !filter->out.is_open() || *count < 0) return kBadParameterErr;
-  filter->out.write(data, *count);
-  return filter->out ? kNoErr : kCantHappenErr;
+  if (filter == nullptr || filter->fd < 0 || *count < 0) return kBadParameterErr;
+  for (int32_t left = *count; left > 0;) {
+    const ssize_t written = ::write(filter->fd, data, static_cast<size_t>(left));
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return systemError();
+    data += written;
+    left -= static_cast<int32_t>(written);
+  }
+  return kNoErr;
 }
 
 void registerDataFilterSuite(SuiteRegistry& registry) {

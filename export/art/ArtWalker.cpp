@@ -78,7 +78,7 @@ void drawKind(Canvas& canvas, AIArtHandle art, short kind, int depth) {
     case kPlacedArt: drawPlacedArt(canvas, art, depth); break;
     case kRasterArt: drawRasterArt(canvas, art, depth); break;
     case kPluginArt: drawPluginArt(canvas, art, depth); break;
-    case kMeshArt: rasterizeArt(canvas, art, uniqueFileName(canvas.resources().folder, "image", ".png"), depth); break;
+    case kMeshArt: rasterizeArtToNewFile(canvas, art, depth); break;
     case kTextFrameArt: drawTextFrame(canvas, art, depth); break;
     case kSymbolArt: drawSymbolInstance(canvas, art, depth); break;
     // The other kinds have nothing to draw.
@@ -108,10 +108,9 @@ void drawArt(Canvas& canvas, AIArtHandle art, int depth) {
   AIReal opacity = 1.0;
   if (decision.rendering != Rendering::Raster) sAIBlendStyle->GetOpacity(art, &opacity);
   if (decision.isUnsupported) {
-    const std::string fileName = uniqueFileName(canvas.resources().folder, "image", ".png");
     pageStream << "\n" << indent(d) << "// This unsupported artwork has been rasterized";
     writeOpacity(canvas, opacity, d);
-    rasterizeArt(canvas, art, fileName, d);
+    rasterizeArtToNewFile(canvas, art, d);
   } else {
     writeOpacity(canvas, opacity, d);
     if (debugMode) pageStream << "\n" << indent(d) << "// Art type = " << artKindName(kind) << " (" << kind << ")";

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <fstream>
 
+#include "export/page/DurableFile.h"
+#include "export/page/ExportFiles.h"
+#include "export/page/FileError.h"
+#include "host/FileErrors.h"
 #include "host/ResultCodes.h"
 #include "host/suites/DocumentSuites.h"
 #include "host/suites/ImageSuites.h"
@@ -12,6 +16,7 @@ namespace CanvasExport {
 namespace {
 
 constexpr double largestSide = 65535;
+const std::string picture = "the picture";
 
 AIBoolean alwaysContinue(AIReal /*portionDone*/) {
   return true;
@@ -41,26 +46,43 @@ double pngScaleFactor(double width, double height) {
   return factor;
 }
 
-void writePng(AIArtHandle art, const std::string& fullPath) {
+PixelSize writePng(AIArtHandle art, const std::string& fullPath) {
   AIRealRect bounds;
   sAIArt->GetArtBounds(art, &bounds);
   const double width = bounds.right - bounds.left;
   const double height = bounds.top - bounds.bottom;
+  // The host writes the PNG under a temporary name beside it, which takes the PNG's name once
+  // the file is complete.
+  durable::TemporaryFile temporary;
+  checkWrite(durable::createBeside(fullPath, temporary), fullPath, picture);
+  AIErr error = durable::finish(temporary);
   AIDataFilter filter = nullptr;
-  const bool isCreated = sAIDataFilter->NewFileDataFilter(ai::UnicodeString(fullPath), "write", kPNGFileCreator,
-                                                          kPNGFileType, &filter) == kNoErr &&
-                         filter != nullptr;
-  const bool isOpen = isCreated && sAIDataFilter->LinkDataFilter(nullptr, filter) == kNoErr;
-  AIImageOptPNGParams params;
-  params.resolution = static_cast<float>(72 * pngScaleFactor(width, height));
-  params.outWidth = static_cast<int32_t>(width);
-  params.outHeight = static_cast<int32_t>(height);
-  sAIImageOpt->MakePNG24(art, isOpen ? filter : nullptr, params, alwaysContinue);
-  // Unlinking also frees a filter whose file did not open.
-  if (isCreated) {
-    AIDataFilter previous = nullptr;
-    sAIDataFilter->UnlinkDataFilter(filter, &previous);
+  if (error == kNoErr) {
+    error = sAIDataFilter->NewFileDataFilter(ai::UnicodeString(temporary.path), "write", kPNGFileCreator, kPNGFileType,
+                                             &filter);
   }
+  if (error == kNoErr && filter != nullptr) error = sAIDataFilter->LinkDataFilter(nullptr, filter);
+  if (error == kNoErr) {
+    AIImageOptPNGParams params;
+    params.resolution = static_cast<float>(72 * pngScaleFactor(width, height));
+    params.outWidth = static_cast<int32_t>(width);
+    params.outHeight = static_cast<int32_t>(height);
+    // Art the host cannot render leaves an empty file, which reads as 0 by 0; a file that cannot
+    // be written ends the export.
+    const AIErr rendered = sAIImageOpt->MakePNG24(art, filter, params, alwaysContinue);
+    if (ai::isFileError(rendered)) error = rendered;
+  }
+  // Unlinking also frees a filter whose file did not open, and closes the file.
+  if (filter != nullptr) {
+    AIDataFilter previous = nullptr;
+    const AIErr closed = sAIDataFilter->UnlinkDataFilter(filter, &previous);
+    if (error == kNoErr) error = closed;
+  }
+  if (error != kNoErr) durable::discard(temporary);
+  checkWrite(error, fullPath, picture);
+  const PixelSize size = readPngSize(temporary.path);
+  replaceWithFinished(temporary.path, fullPath, picture);
+  return size;
 }
 
 PixelSize readPngSize(const std::string& fullPath) {

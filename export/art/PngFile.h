@@ -15,8 +15,10 @@ struct PixelSize {
 bool hasArea(const AIRealRect& bounds);
 // Pixels per point: at least one pixel on the smaller side, at most 65535 on the larger.
 double pngScaleFactor(double width, double height);
-// Statuses of the host calls are not examined: a PNG that failed reads as 0 by 0.
-void writePng(AIArtHandle art, const std::string& fullPath);
+// A PNG the host cannot render reads as 0 by 0; one that cannot be written throws FileError,
+// and the file is then left as it was.
+// Returns the pixel size of what was written (the file may take its name only at the export's end).
+PixelSize writePng(AIArtHandle art, const std::string& fullPath);
 // 0 by 0 unless the file starts with a PNG signature and an IHDR chunk.
 PixelSize readPngSize(const std::string& fullPath);
 

@@ -2,6 +2,7 @@
 
 #include "export/art/ImageDrawing.h"
 #include "export/art/PngFile.h"
+#include "export/page/ExportFiles.h"
 #include "export/page/PageStream.h"
 #include "export/page/Resources.h"
 #include "export/page/TextUtilities.h"
@@ -30,7 +31,8 @@ void drawRasterArt(Canvas& canvas, AIArtHandle art, int depth) {
   sAIArt->GetArtBounds(art, &artBounds);
   if (!hasArea(artBounds)) return;
   DocumentResources& resources = canvas.resources();
-  const std::string fileName = uniqueFileName(resources.folder, baseName(source.as_Platform()), ".png");
+  const std::string fileName =
+      claimUniqueFileName(resources.folder, baseName(source.as_Platform()), ".png", "the picture");
   writePng(art, resources.folder + fileName);
   Image& image = resources.images.addImage(fileName);
   image.isPlaced = false;

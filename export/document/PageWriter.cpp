@@ -1,10 +1,11 @@
 // The page itself: its fixed skeleton, the main script and the pieces other writers fill in.
-#include <fstream>
+#include <sstream>
 
 #include "export/art/ArtWalker.h"
 #include "export/document/Document.h"
 #include "export/functions/DebugScript.h"
 #include "export/functions/SupportScript.h"
+#include "export/page/ExportFiles.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 #include "host/Error.h"
@@ -241,12 +242,12 @@ void Document::writeSymbolFunctions() {
 void Document::writeSupportScript() {
   const std::string path = resources->folder + supportScriptFileName;
   if (fileExists(path)) return;
-  std::ofstream script(path);
-  if (!script) return;
+  std::ostringstream script;
   writeSupportScriptHeader(script);
   writeSupportScriptClock(script);
   writeSupportScriptPath(script);
   writeSupportScriptTimingFunctions(script);
+  writeFileIfAbsent(path, script.view(), "the support script");
 }
 
 }  // namespace CanvasExport

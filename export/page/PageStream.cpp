@@ -5,38 +5,47 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "export/page/DurableFile.h"
+#include "export/page/FileError.h"
+#include "host/ResultCodes.h"
 
 namespace CanvasExport {
 namespace {
 
 // The page file's buffer: large, and plain memcpy per piece, because a page is written in many
-// small pieces (a few per number).
+// small pieces (a few per number). The page is written to a temporary file beside it and takes its
+// name only when complete, so a failed or interrupted export leaves the previous page as it was.
 class PageFileBuffer : public std::streambuf {
  public:
-  ~PageFileBuffer() override { close(); }
+  ~PageFileBuffer() override { discard(); }
 
-  // An existing page is written over in place and cut to the new length when closed: a
-  // filesystem that is told to truncate first frees every block and allocates them again, which
-  // took longer than writing a large page.
-  bool open(const std::string& path) {
-    close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    written_ = 0;
+  void open(const std::string& path) {
+    discard();
+    checkWrite(durable::createBeside(path, file_), path, "the page");
+    path_ = path;
+    error_ = kNoErr;
     setp(buffer_, buffer_ + sizeof buffer_);
-    return fd_ >= 0;
   }
 
-  void close() {
-    if (fd_ < 0) return;
-    sync();
-    // Nothing of an earlier, longer page may remain after the new one. A failure here is a
-    // failing disk, as a failed write is, and goes unreported as that does.
-    const int cut = ::ftruncate(fd_, written_);
-    static_cast<void>(cut);
-    ::close(fd_);
-    fd_ = -1;
+  // The first failed write is the export's failure; what follows it is not attempted.
+  void finish() {
+    AIErr error = flush() ? kNoErr : error_;
+    if (error == kNoErr) error = durable::finish(file_);
+    if (error != kNoErr) discard();
+    checkWrite(error, path_, "the page");
+  }
+
+  void commit() {
+    const AIErr error = durable::replace(file_.path, path_);
+    if (error != kNoErr) discard();
+    file_ = {};
+    checkWrite(error, path_, "the page");
+  }
+
+  void discard() {
+    durable::discard(file_);
+    setp(buffer_, buffer_ + sizeof buffer_);
   }
 
  protected:
@@ -63,24 +72,20 @@ class PageFileBuffer : public std::streambuf {
 
  private:
   bool writeAll(const char* text, std::streamsize count) {
-    while (count > 0) {
-      const ssize_t written = ::write(fd_, text, static_cast<size_t>(count));
-      if (written < 0) return false;
-      text += written;
-      count -= written;
-      written_ += written;
-    }
-    return true;
+    if (error_ == kNoErr && !file_.isOpen()) error_ = kCantHappenErr;
+    if (error_ == kNoErr) error_ = durable::writeAll(file_, text, static_cast<size_t>(count));
+    return error_ == kNoErr;
   }
 
   bool flush() {
-    const bool isWritten = fd_ >= 0 && writeAll(pbase(), pptr() - pbase());
+    const bool isWritten = writeAll(pbase(), pptr() - pbase());
     setp(buffer_, buffer_ + sizeof buffer_);
     return isWritten;
   }
 
-  int fd_ = -1;
-  off_t written_ = 0;
+  durable::TemporaryFile file_;
+  std::string path_;
+  AIErr error_ = kNoErr;
   char buffer_[1 << 16];
 };
 
@@ -198,17 +203,24 @@ char* formatFixed(char* out, double value, int decimals) {
 std::ostream pageStream(nullptr);
 bool debugMode = false;
 
-bool openPageStream(const std::string& path) {
-  if (!pageFile.open(path)) return false;
+void openPageStream(const std::string& path) {
+  pageFile.open(path);
   pageStream.rdbuf(&pageFile);
   pageStream.clear();
-  return true;
+}
+
+void finishPageStream() {
+  pageStream.rdbuf(nullptr);
+  pageFile.finish();
+}
+
+void commitPageStream() {
+  pageFile.commit();
 }
 
 void closePageStream() {
-  pageStream.flush();
-  pageFile.close();
   pageStream.rdbuf(nullptr);
+  pageFile.discard();
 }
 
 std::ostream& operator<<(std::ostream& out, Fixed number) {

@@ -11,7 +11,15 @@ namespace CanvasExport {
 extern std::ostream pageStream;
 extern bool debugMode;
 
-bool openPageStream(const std::string& path);
+// Opens pageStream on a new page for path; throws FileError when it cannot be created.
+void openPageStream(const std::string& path);
+// The page is complete and on disk under its temporary name; throws FileError when any part of
+// it could not be written.
+void finishPageStream();
+// The finished page takes its name, replacing an earlier one; throws FileError when it cannot,
+// and the earlier page stays as it was.
+void commitPageStream();
+// Closes pageStream; a page not committed is dropped.
 void closePageStream();
 
 // A real in fixed notation with a given number of decimals, locale-free: pageStream << fixed(x, 1).

@@ -70,7 +70,7 @@ TEST_F(CommandLineTest, ExportWritesThePageBesideTheInputAndPrintsItsPath) {
   EXPECT_EQ(readFile(input), before);
 }
 
-// The page is written over in place: what an earlier, longer page held must not survive.
+// What an earlier, longer page held must not survive in the new one.
 TEST_F(CommandLineTest, ExportOverALongerPageLeavesOnlyTheNewPage) {
   const fs::path input = write("art.svg", smallSvg);
   const std::vector<std::string> exportArt{"export", input.string(), "--no-open"};
@@ -115,7 +115,7 @@ TEST_F(CommandLineTest, FailuresSayWhatIsWrongAndExitNonZero) {
       {{"export", write("notes.txt", "x").string(), "--no-open"}, 1, "unknown document type"},
       {{"export", input.string(), "-o", (folder / "no-folder" / "p.html").string(), "--no-open"},
        1,
-       "could not write the page"},
+       (folder / "no-folder" / "p.html").string() + ": could not write the page: no such folder"},
       {{"export", input.string(), "-o", input.string(), "--no-open"}, 1, "would overwrite the input"},
       {{"export", input.string(), "--no-opn"}, 2, "did you mean '--no-open'?"},
       {{"exprot", input.string()}, 2, "did you mean 'export'?"},

@@ -1,7 +1,10 @@
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "export/page/ExportFiles.h"
+#include "export/page/FileError.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 #include "tests/unit/support/TestHost.h"
@@ -103,6 +106,19 @@ TEST(UniqueFileName, TakesTheFirstFreeNumber) {
   std::ofstream(folder + "image3.png") << "x";
   EXPECT_EQ(uniqueFileName(folder, "image", ".png"), "image2.png");
   EXPECT_EQ(uniqueFileName(folder, "image", ".png"), "image2.png");
+}
+
+// A claimed name is a created file, so the next claim, here or in another export, moves on.
+TEST(UniqueFileName, AClaimCreatesTheFileSoTheNextClaimMovesOn) {
+  lumetra::model::Document model;
+  lumetra::testing::TestHost host(model);
+  const std::string folder = host.folder().string() + "/";
+  std::ofstream(folder + "image1.png") << "x";
+  std::ofstream(folder + "image3.png") << "x";
+  EXPECT_EQ(claimUniqueFileName(folder, "image", ".png", "the picture"), "image2.png");
+  EXPECT_TRUE(std::filesystem::exists(folder + "image2.png"));
+  EXPECT_EQ(claimUniqueFileName(folder, "image", ".png", "the picture"), "image4.png");
+  EXPECT_THROW(claimUniqueFileName(folder + "missing/", "image", ".png", "the picture"), CanvasExport::FileError);
 }
 
 TEST(SafeText, CommentsCannotEndAndAttributesCannotBreakOut) {

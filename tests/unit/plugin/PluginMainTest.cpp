@@ -1,10 +1,12 @@
 // The plug-in library as the host loads it: messages through PluginMain only.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
 #include "app/cli/PluginHost.h"
 #include "app/suites/HostContext.h"
+#include "host/FileErrors.h"
 #include "host/ResultCodes.h"
 #include "tests/unit/support/TestHost.h"
 
@@ -111,12 +113,17 @@ TEST_F(PluginMainTest, FileFormatCommandsExportOnlyWithTheExportBit) {
   EXPECT_TRUE(text.ends_with("\n</html>"));
 }
 
-TEST_F(PluginMainTest, AnUnwritableFolderWritesNothingAndStillAnswersZero) {
+// The host hears why, as a code and as an alert for the user, and the page is not opened.
+TEST_F(PluginMainTest, AnUnwritableFolderWritesNothingAndSaysWhy) {
   PluginHost plugin(LUMETRA_PLUGIN_PATH, registry);
   ASSERT_EQ(plugin.startup(), 0);
   const fs::path page = folder / "missing-folder" / "page.html";
-  EXPECT_EQ(plugin.exportTo(page.string()), 0);
+  const auto& alerts = lumetra::host::hostContext().alerts;
+  const size_t alertsBefore = alerts.size();
+  EXPECT_EQ(plugin.exportTo(page.string()), ai::fileErrorCode(ENOENT));
   EXPECT_FALSE(fs::exists(page));
+  ASSERT_EQ(alerts.size(), alertsBefore + 1);
+  EXPECT_EQ(alerts.back(), page.string() + ": could not write the page: no such folder");
 }
 
 TEST_F(PluginMainTest, APathOver298BytesIsRefusedNotShortened) {
