@@ -118,7 +118,7 @@ TEST_F(PluginMainTest, AnUnwritableFolderWritesNothingAndSaysWhy) {
   PluginHost plugin(LUMETRA_PLUGIN_PATH, registry);
   ASSERT_EQ(plugin.startup(), 0);
   const fs::path page = folder / "missing-folder" / "page.html";
-  const auto& alerts = lumetra::host::hostContext().alerts;
+  const auto& alerts = lumetra::suites::hostContext().alerts;
   const size_t alertsBefore = alerts.size();
   EXPECT_EQ(plugin.exportTo(page.string()), ai::fileErrorCode(ENOENT));
   EXPECT_FALSE(fs::exists(page));
