@@ -71,3 +71,23 @@ export function mismatch(expected, actual, { threshold = 0.1, reach = 2, onWhite
   best.size = { expected: [e.width, e.height], actual: [a.width, a.height] };
   return best;
 }
+
+// The whole pictures as they lie, neither trimmed nor aligned: `placed` when the canvas is the
+// reference's size within `slack` pixels on both sides and the drawn pixels start at the same
+// place within `slack`; `ratio` is the mismatch of the two laid one on the other from their
+// top left corners. Sizes are [width, height]; they default to the pictures' own.
+export function placement(expected, actual, { expectedSize, actualSize, slack = 1, threshold = 0.1 } = {}) {
+  const [ew, eh] = expectedSize ?? [expected.width, expected.height];
+  const [aw, ah] = actualSize ?? [actual.width, actual.height];
+  const sizeOff = [aw - ew, ah - eh];
+  const e = drawnBox(expected), a = drawnBox(actual);
+  const startOff = e && a ? [a.left - e.left, a.top - e.top] : null;
+  const isWithin = (pair) => pair.every((value) => Math.abs(value) <= slack);
+  const placed = isWithin(sizeOff) && (startOff ? isWithin(startOff) : !e && !a);
+  const width = Math.max(expected.width, actual.width), height = Math.max(expected.height, actual.height);
+  const whole = (png) => place(png, { left: 0, top: 0, width: png.width, height: png.height }, width, height, 0, 0);
+  const [wholeExpected, wholeActual] = [whole(expected), whole(actual)];
+  const differing = width && height ? pixelmatch(wholeExpected, wholeActual, null, width, height, { threshold }) : 0;
+  const drawn = drawnCount(wholeExpected, wholeActual);
+  return { placed, sizeOff, startOff, ratio: drawn === 0 ? 0 : differing / drawn };
+}

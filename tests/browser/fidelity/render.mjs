@@ -1,5 +1,5 @@
 // Both renderings of one SVG file in Chromium: the file itself in an <img> at the size the
-// importer gives the page, and the page lumetra exports from it.
+// importer gives the page, and the page lumetra exports from it, each whole and at its place.
 import { readFileSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -39,12 +39,30 @@ export function rootSize(svgText) {
   return { width: width ?? 300, height: height ?? 150, viewBox, align, isSlice: meetOrSlice === 'slice' };
 }
 
+// The reference's box of whole pixels, [width, height]: what the page's canvas should measure.
+export function referenceSize(svgPath) {
+  const { width, height } = rootSize(readFileSync(svgPath, 'utf8'));
+  return [Math.ceil(width), Math.ceil(height)];
+}
+
 const maxSide = 4096;
 
-async function shoot(page, locator, width, height) {
+async function fitViewport(page, width, height) {
   await page.setViewportSize({ width: Math.min(maxSide, Math.max(64, Math.ceil(width) + 16)),
     height: Math.min(maxSide, Math.max(64, Math.ceil(height) + 16)) });
+}
+
+async function shoot(page, locator, width, height) {
+  await fitViewport(page, width, height);
   return PNG.sync.read(await locator.screenshot({ omitBackground: true, animations: 'disabled' }));
+}
+
+// The page's top left box of whole pixels: what an image of that size shows, however its
+// drawing is placed in it.
+async function shootBox(page, width, height) {
+  await fitViewport(page, width, height);
+  const clip = { x: 0, y: 0, width: Math.min(maxSide, Math.ceil(width)), height: Math.min(maxSide, Math.ceil(height)) };
+  return PNG.sync.read(await page.screenshot({ clip, omitBackground: true, animations: 'disabled' }));
 }
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
@@ -75,8 +93,9 @@ export function exactSizeAttributes(size) {
     `transform:matrix(${kx},0,0,${ky},${exact.dx - inBox.dx * kx},${exact.dy - inBox.dy * ky})"`;
 }
 
-// The SVG as Chromium draws it. A file that forgets the SVG namespace is no SVG to a browser
-// (it shows a broken image); its reference is drawn from a copy that declares it.
+// The SVG as Chromium draws it: the whole box of whole pixels that holds the drawing at its exact
+// size, drawn where it lies in that box. A file that forgets the SVG namespace is no SVG to a
+// browser (it shows a broken image); its reference is drawn from a copy that declares it.
 export async function renderSvg(context, svgPath) {
   let text = readFileSync(svgPath, 'utf8');
   const size = rootSize(text);
@@ -97,7 +116,7 @@ export async function renderSvg(context, svgPath) {
     try {
       await page.goto(pathToFileURL(holder).href);
       await page.waitForFunction(() => document.getElementById('art').complete);
-      return await shoot(page, page.locator('#art'), width, height);
+      return await shootBox(page, width, height);
     } finally {
       await page.close();
     }
@@ -114,8 +133,9 @@ function exportQuietly(svgPath, folder) {
   return { pagePath, warnings: run.stderr.split('\n').filter((line) => line.includes('warning:')).length };
 }
 
-// The exported page's main canvas after its first frame (the page's clock held, so animated
-// pages show their starting pose), with any script errors it raised and whether it animates.
+// The exported page's whole main canvas after its first frame (the page's clock held, so animated
+// pages show their starting pose), with its size, any script errors it raised and whether it
+// animates.
 export async function renderPage(context, svgPath, folder) {
   const { pagePath, warnings } = exportQuietly(svgPath, folder);
   const page = await context.newPage();
@@ -133,7 +153,7 @@ export async function renderPage(context, svgPath, folder) {
     });
     const isAnimated = await page.evaluate(() => document.querySelector('script[src="LumetraAnimation.js"]') !== null);
     const png = await shoot(page, page.locator('#canvas'), size.width, size.height);
-    return { png, errors, warnings, isAnimated };
+    return { png, size, errors, warnings, isAnimated };
   } finally {
     await page.close();
   }

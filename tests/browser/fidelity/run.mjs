@@ -1,11 +1,14 @@
 #!/usr/bin/env node
-// The whole corpus (or the CI sample with --sample) through export and Chromium, with the
-// mismatch distribution by category:
-//   node tests/browser/fidelity/run.mjs [--sample] [--category NAME] [--match TEXT] [--keep DIR] [--json FILE]
-import { writeFileSync } from 'node:fs';
+// Every corpus (or the CI sample with --sample) through export and Chromium, with the mismatch
+// distribution and the placed share by category, each corpus on its own:
+//   node tests/browser/fidelity/run.mjs [--sample] [--corpus NAME] [--category NAME] [--match TEXT]
+//     [--keep DIR] [--json FILE] [--against EARLIER.json]
+// --against lists the files whose trimmed mismatch grew or whose placement changed since a run
+// saved with --json.
+import { readFileSync, writeFileSync } from 'node:fs';
 import { launchBrowser } from '../support/browser.mjs';
-import { corpusFiles, exampleFiles } from './corpus.mjs';
-import { compareFiles, report } from './suite.mjs';
+import { allCorpusFiles, exampleFiles } from './corpus.mjs';
+import { changesSince, compareFiles, report } from './suite.mjs';
 
 export const samplePerCategory = 3;
 
@@ -14,7 +17,8 @@ const option = (name) => {
   const i = args.indexOf(name);
   return i >= 0 ? args[i + 1] : undefined;
 };
-let files = [...exampleFiles(), ...corpusFiles({ perCategory: args.includes('--sample') ? samplePerCategory : Infinity })];
+let files = [...exampleFiles(), ...allCorpusFiles({ perCategory: args.includes('--sample') ? samplePerCategory : Infinity })];
+if (option('--corpus')) files = files.filter((f) => f.group === option('--corpus'));
 if (option('--category')) files = files.filter((f) => f.category === option('--category'));
 if (option('--match')) files = files.filter((f) => f.file.includes(option('--match')));
 
@@ -22,6 +26,7 @@ const { context, close } = await launchBrowser();
 try {
   const results = await compareFiles(context, files, { keepDir: option('--keep') });
   console.log(report(results));
+  if (option('--against')) console.log(changesSince(JSON.parse(readFileSync(option('--against'), 'utf8')), results));
   if (option('--json')) writeFileSync(option('--json'), JSON.stringify(results, null, 1));
 } finally {
   await close();
