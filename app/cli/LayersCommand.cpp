@@ -7,7 +7,6 @@
 #include "app/cli/InProcessHost.h"
 #include "export/document/Document.h"
 #include "export/page/PageStream.h"
-#include "export/page/TextUtilities.h"
 
 namespace lumetra::cli {
 namespace {
@@ -17,33 +16,36 @@ const char* kindName(const CanvasExport::Function* function) {
   return function->kind == CanvasExport::FunctionKind::animation ? "animation" : "draw";
 }
 
-// The parser's own debug lines, as one readable explanation.
-std::string understood(const std::string& report) {
+// "rotation clock (...), which way the clock runs: forward".
+std::string understood(const CanvasExport::OptionReport& report) {
   std::string text;
-  for (std::string line : CanvasExport::split(report, "\n")) {
-    const size_t start = line.find_first_not_of("/ ");
-    if (start == std::string::npos) continue;
-    if (!text.empty()) text += "; ";
-    text += line.substr(start);
+  for (const CanvasExport::OptionDefinition* option : report.options) {
+    if (!text.empty()) text += ", ";
+    text += option->meaning;
+  }
+  const char* separator = ": ";
+  for (const CanvasExport::OptionSetting& setting : report.settings) {
+    text += separator + std::string(setting.field) + " " + setting.value + std::string(setting.unit);
+    separator = ", ";
+  }
+  if (const auto& trigger = report.trigger) {
+    text += trigger->valid
+                ? ": " + trigger->triggeredFunction + " when " + trigger->sourceObject +
+                      (trigger->sourceClock.empty() ? "" : " " + trigger->sourceClock) + " has " + trigger->sourceEvent
+                : ": not a trigger (SOURCE-EVENT or SOURCE-CLOCK-EVENT)";
   }
   return text;
 }
 
-// A clock prefix the draw function knows, followed by a clock option it does not.
-bool isOnlyClockPrefix(const std::string& report) {
-  const auto lines = CanvasExport::split(report, "\n");
-  return lines.size() == 1 && lines[0].ends_with(" parameters") &&
-         (lines[0].find("rotation") != std::string::npos || lines[0].find("scale") != std::string::npos ||
-          lines[0].find("alpha") != std::string::npos);
-}
-
-std::string verdict(const std::string& report) {
-  if (report.empty()) return "ignored: unknown key";
-  if (isOnlyClockPrefix(report)) return "ignored: " + understood(report) + ", but no clock option of that name";
+std::string verdict(const CanvasExport::OptionReport& report) {
+  if (!report.isKnown()) return "ignored: unknown key";
+  // A clock prefix with nothing after it that the clock knows.
+  if (report.options.size() == 1 && report.options.front()->key.ends_with('-'))
+    return "ignored: " + std::string(report.options.front()->meaning) + ", but no clock option of that name";
   return "known: " + understood(report);
 }
 
-void printLayer(const CanvasExport::LayerExplanation& layer) {
+void printLayer(const CanvasExport::LayerReport& layer) {
   std::cout << "layer \"" << layer.layer->name << "\"\n";
   std::cout << "  visible:  yes\n";
   std::cout << "  function: " << (layer.function ? layer.function->name : std::string()) << " ("
@@ -52,19 +54,12 @@ void printLayer(const CanvasExport::LayerExplanation& layer) {
     std::cout << "  options:  none (the name does not end with \"(...);\", so it draws as \"draw\")\n";
     return;
   }
-  const auto tokens = CanvasExport::split(layer.name.optionsText, ";");
-  std::cout << "  options:  " << (tokens.empty() ? "none" : layer.name.optionsText) << "\n";
-  for (const auto& [option, report] : layer.options) {
-    std::cout << "    " << option.key << ": " << option.value << "  ->  " << verdict(report) << "\n";
-  }
-  for (const std::string& token : tokens) {
-    if (CanvasExport::split(token, ":").size() != 2) {
-      const size_t start = token.find_first_not_of(' ');
-      const size_t end = token.find_last_not_of(' ');
-      const std::string shown = start == std::string::npos ? token : token.substr(start, end - start + 1);
-      std::cout << "    \"" << shown << "\"  ->  ignored: not one key and one value\n";
-    }
-  }
+  const bool hasTokens = !layer.options.empty() || !layer.malformed.empty();
+  std::cout << "  options:  " << (hasTokens ? layer.name.optionsText : "none") << "\n";
+  for (const CanvasExport::OptionReport& option : layer.options)
+    std::cout << "    " << option.key << ": " << option.value << "  ->  " << verdict(option) << "\n";
+  for (const std::string& token : layer.malformed)
+    std::cout << "    \"" << token << "\"  ->  ignored: not one key and one value\n";
 }
 
 }  // namespace
@@ -82,15 +77,13 @@ int runLayers(const std::filesystem::path& input) {
   try {
     InProcessHost host(loaded.document);
     CanvasExport::debugMode = false;
-    CanvasExport::PageCapture discarded;
-    CanvasExport::Document document("/nonexistent/layers.html");
+    CanvasExport::Document document;
     CanvasExport::scanLayers(document);
-    CanvasExport::LayerExplanations explanations;
-    CanvasExport::buildFunctions(document, &explanations);
+    CanvasExport::buildFunctions(document);
     for (const auto& hostLayer : loaded.document.layers) {
       if (!hostLayer.isVisible) std::cout << "layer \"" << hostLayer.title << "\"\n  visible:  no (not exported)\n\n";
     }
-    for (const auto& layer : explanations) {
+    for (const auto& layer : document.layerReports) {
       printLayer(layer);
       std::cout << "\n";
     }

@@ -5,9 +5,12 @@
 
 namespace CanvasExport {
 
-Document::Document(const std::string& path) : documentBounds(emptyBounds()) {
-  parsePagePath(path);
+Document::Document() : documentBounds(emptyBounds()) {
   mainCanvas = &canvases.add("canvas", "ctx", resources.get());
+}
+
+Document::Document(const std::string& path) : Document() {
+  parsePagePath(path);
 }
 
 void Document::parsePagePath(const std::string& path) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "export/document/LayerNames.h"
 #include "export/functions/FunctionCollection.h"
@@ -14,6 +15,8 @@ namespace CanvasExport {
 
 class Document {
  public:
+  // A document that writes no page, for reading its layer names only.
+  Document();
   explicit Document(const std::string& path);
 
   void writePage();
@@ -22,6 +25,7 @@ class Document {
   FunctionCollection functions;
   std::unique_ptr<DocumentResources> resources = std::make_unique<DocumentResources>();
   LayerCollection layers;
+  std::vector<LayerReport> layerReports;  // one per layer, in the order of layers
   Canvas* mainCanvas = nullptr;
   std::string title;
   AIRealRect documentBounds;
@@ -36,22 +40,10 @@ class Document {
   void writeSupportScript();
 };
 
-// How the exporter read one layer's name, for the command line's layer listing.
-struct LayerExplanation {
-  struct Option {
-    LayerOption option;
-    std::string report;  // the parser's debug lines; empty for a key it does not know
-  };
-  const Layer* layer = nullptr;
-  SplitLayerName name;
-  std::vector<Option> options;
-  const Function* function = nullptr;
-};
-using LayerExplanations = std::vector<LayerExplanation>;
-
 // Layer reading and the layer-name language.
 void scanLayers(Document& document);
-void buildFunctions(Document& document, LayerExplanations* explanations = nullptr);
+// Fills layerReports, and in debug mode writes the comments of each layer name from its report.
+void buildFunctions(Document& document);
 void computeDocumentBounds(Document& document);
 
 // Debug-mode sections of the page.

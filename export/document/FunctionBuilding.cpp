@@ -12,56 +12,56 @@ bool animatesDrawing(const DrawFunction& function) {
          function.alphaClock.runs();
 }
 
-// Applies one option; with an explanation to fill, also keeps what the option's parser reported.
-void applyOption(Function& function, const LayerOption& option, LayerExplanation* explanation) {
-  if (explanation == nullptr) {
-    function.parseOption(option.key, option.value);
-    return;
-  }
-  const bool wasDebug = debugMode;
-  debugMode = true;
-  {
-    PageCapture capture;
-    function.parseOption(option.key, option.value);
-    explanation->options.push_back({option, capture.text()});
-  }
-  debugMode = wasDebug;
+// The type option is the layer's own; the function it went to does not know it.
+void noteLayerType(OptionReport& report) {
+  if (report.isKnown() || !typeOption.matches(report.key)) return;
+  report.options.push_back(&typeOption);
+  std::string word = report.value;
+  toLowerAscii(word);
+  if (isWord(word, "animation", "a")) report.word = "animation";
+  if (isWord(word, "drawing", "d")) report.word = "drawing";
+  if (!report.word.empty()) report.settings.push_back({"type", report.word});
+}
+
+OptionReport applyOption(Function& function, const LayerOption& option) {
+  OptionReport report = function.parseOption(option.key, option.value);
+  noteLayerType(report);
+  return report;
 }
 
 }  // namespace
 
-void buildFunctions(Document& document, LayerExplanations* explanations) {
+void buildFunctions(Document& document) {
   for (const auto& layer : document.layers) {
-    const SplitLayerName name = splitLayerName(layer->name);
-    const std::vector<LayerOption> options = parseOptions(name.optionsText);
-    LayerExplanation* explanation = nullptr;
-    if (explanations != nullptr) {
-      explanations->push_back({layer.get(), name, {}, nullptr});
-      explanation = &explanations->back();
-    }
-    if (isAnimationLayer(options)) {
-      AnimationFunction& function = document.functions.addAnimationFunction(name.functionName);
+    LayerReport& report = document.layerReports.emplace_back();
+    report.layer = layer.get();
+    report.name = splitLayerName(layer->name);
+    LayerOptions parsed = parseOptions(report.name.optionsText);
+    report.malformed = std::move(parsed.malformed);
+    if (isAnimationLayer(parsed.options)) {
+      AnimationFunction& function = document.functions.addAnimationFunction(report.name.functionName);
       function.art = layer->firstArt;
       function.canvas = document.mainCanvas;
       document.isAnimated = true;
       unionBounds(layer->layerBounds, function.bounds);
-      for (const LayerOption& option : options)
-        applyOption(function, option, explanation);
-      if (explanation != nullptr) explanation->function = &function;
+      for (const LayerOption& option : parsed.options)
+        report.options.push_back(applyOption(function, option));
+      report.function = &function;
     } else {
-      DrawFunction& function = document.functions.addDrawFunction(name.functionName);
+      DrawFunction& function = document.functions.addDrawFunction(report.name.functionName);
       function.layers.push_back(layer.get());
       function.usesAlpha = function.usesAlpha || layer->usesAlpha;
       function.usesGradient = function.usesGradient || layer->usesGradient;
       function.usesPattern = function.usesPattern || layer->usesPattern;
       function.canvas = document.mainCanvas;
       unionBounds(layer->layerBounds, function.bounds);
-      for (const LayerOption& option : options) {
-        applyOption(function, option, explanation);
+      for (const LayerOption& option : parsed.options) {
+        report.options.push_back(applyOption(function, option));
         if (animatesDrawing(function)) document.isAnimated = true;
       }
-      if (explanation != nullptr) explanation->function = &function;
+      report.function = &function;
     }
+    if (debugMode) writeLayerComments(report);
   }
   document.functions.linkAnimations();
   document.functions.resolveTriggers();

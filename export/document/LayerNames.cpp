@@ -4,6 +4,15 @@
 #include "export/page/TextUtilities.h"
 
 namespace CanvasExport {
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return text;
+  return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+}  // namespace
 
 SplitLayerName splitLayerName(const std::string& layerName) {
   SplitLayerName split;
@@ -11,7 +20,6 @@ SplitLayerName splitLayerName(const std::string& layerName) {
   if (layerName.size() >= 4 && layerName.ends_with(");") && open != std::string::npos) {
     split.hasOptions = true;
     split.optionsText = layerName.substr(open + 1, layerName.size() - 2 - (open + 1));
-    if (debugMode) pageStream << "\n//   Found options = " << commentSafe(split.optionsText);
     split.functionName = layerName.substr(0, open);
     cleanName(split.functionName, true);
     split.functionName = scriptIdentifier(split.functionName);
@@ -21,17 +29,20 @@ SplitLayerName splitLayerName(const std::string& layerName) {
   return split;
 }
 
-std::vector<LayerOption> parseOptions(const std::string& optionsText) {
-  std::vector<LayerOption> options;
+LayerOptions parseOptions(const std::string& optionsText) {
+  LayerOptions parsed;
   for (const std::string& token : split(optionsText, ";")) {
     auto parts = split(token, ":");
-    if (parts.size() != 2) continue;
+    if (parts.size() != 2) {
+      parsed.malformed.push_back(trimmed(token));
+      continue;
+    }
     cleanOptionText(parts[0]);
     toLowerAscii(parts[0]);
     cleanOptionText(parts[1]);
-    options.push_back({parts[0], parts[1]});
+    parsed.options.push_back({parts[0], parts[1]});
   }
-  return options;
+  return parsed;
 }
 
 bool isAnimationLayer(const std::vector<LayerOption>& options) {
@@ -43,6 +54,12 @@ bool isAnimationLayer(const std::vector<LayerOption>& options) {
     if (value == "drawing" || value == "d") return false;
   }
   return false;
+}
+
+void writeLayerComments(const LayerReport& report) {
+  if (report.name.hasOptions) pageStream << "\n//   Found options = " << commentSafe(report.name.optionsText);
+  for (const OptionReport& option : report.options)
+    writeOptionComments(option);
 }
 
 }  // namespace CanvasExport

@@ -13,100 +13,116 @@ namespace CanvasExport {
 namespace {
 
 struct ClockOption {
-  std::string_view key;
-  std::string_view shortKey;
-  std::string_view comment;  // written in debug mode whenever the key matches
-  void (*apply)(AnimationClock& clock, const std::string& value);
+  OptionDefinition definition;
+  void (*apply)(AnimationClock& clock, const std::string& value, OptionReport& report);
 };
 
-bool isWord(const std::string& value, std::string_view word, std::string_view shortWord) {
-  return value == word || value == shortWord;
-}
-
-void applyDuration(AnimationClock& clock, const std::string& value) {
+void applyDuration(AnimationClock& clock, const std::string& value, OptionReport& report) {
   clock.duration = readSingle(value);
-  if (debugMode) pageStream << "\n//     duration = " << fixed(clock.duration, 2) << " seconds";
+  report.settings.push_back({"duration", fixedText(clock.duration, 2), " seconds"});
 }
 
-void applyDelay(AnimationClock& clock, const std::string& value) {
+void applyDelay(AnimationClock& clock, const std::string& value, OptionReport& report) {
   clock.delay = readSingle(value);
-  if (debugMode) pageStream << "\n//     delay = " << fixed(clock.delay, 2) << " seconds";
+  report.settings.push_back({"delay", fixedText(clock.delay, 2), " seconds"});
 }
 
-void applyDirection(AnimationClock& clock, const std::string& value) {
-  if (isWord(value, "none", "n")) clock.direction = 0;
-  if (isWord(value, "forward", "f")) clock.direction = 1;
-  if (isWord(value, "backward", "b")) clock.direction = -1;
+// A direction or yes/no word, as the report names it; other values leave the field.
+void applyDirection(AnimationClock& clock, const std::string& value, OptionReport& report) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> words{
+      {{"none", "n"}, {"forward", "f"}, {"backward", "b"}}};
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (!isWord(value, words[i].first, words[i].second)) continue;
+    clock.direction = static_cast<int32_t>(i == 2 ? -1 : i);
+    report.word = words[i].first;
+    report.settings.push_back({"direction", report.word});
+  }
 }
 
-void applyReverses(AnimationClock& clock, const std::string& value) {
-  if (isWord(value, "yes", "y")) clock.reverses = true;
-  if (isWord(value, "no", "n")) clock.reverses = false;
+void applyReverses(AnimationClock& clock, const std::string& value, OptionReport& report) {
+  const bool isYes = isWord(value, "yes", "y");
+  if (!isYes && !isWord(value, "no", "n")) return;
+  clock.reverses = isYes;
+  report.word = isYes ? "yes" : "no";
+  report.settings.push_back({"reverses", report.word});
 }
 
-void applyIterations(AnimationClock& clock, const std::string& value) {
+void applyIterations(AnimationClock& clock, const std::string& value, OptionReport& report) {
   if (isWord(value, "infinite", "i")) {
     clock.iterations = 0;
-    return;
+    report.word = "infinite";
+  } else {
+    clock.iterations = readUnsigned(value);
   }
-  clock.iterations = readUnsigned(value);
-  if (debugMode) pageStream << "\n//     iterations = " << clock.iterations;
+  report.settings.push_back({"iterations", std::to_string(clock.iterations)});
 }
 
 // The name is written as a bare identifier; one that cannot be an identifier (empty, or led by a
 // digit) would stop the page's script, so it leaves the timing function as it was.
-void applyTimingFunction(AnimationClock& clock, const std::string& value) {
+void applyTimingFunction(AnimationClock& clock, const std::string& value, OptionReport& report) {
   if (isWord(value, "linear", "l")) {
     clock.timingFunction = "linear";
-    return;
+    report.word = "linear";
+  } else {
+    std::string name = value;
+    cleanName(name, false);
+    if (!name.empty() && !(name[0] >= '0' && name[0] <= '9')) clock.timingFunction = name;
   }
-  std::string name = value;
-  cleanName(name, false);
-  if (!name.empty() && !(name[0] >= '0' && name[0] <= '9')) clock.timingFunction = name;
-  if (debugMode) pageStream << "\n//     Timing function name = " << clock.timingFunction;
+  report.settings.push_back({"Timing function name", clock.timingFunction});
 }
 
-void applyMultiplier(AnimationClock& clock, const std::string& value) {
+void applyMultiplier(AnimationClock& clock, const std::string& value, OptionReport& report) {
   clock.multiplier = readSingle(value);
-  if (debugMode) pageStream << "\n//     multiplier = " << fixed(clock.multiplier, 2);
+  report.settings.push_back({"multiplier", fixedText(clock.multiplier, 2)});
 }
 
-void applyOffset(AnimationClock& clock, const std::string& value) {
+void applyOffset(AnimationClock& clock, const std::string& value, OptionReport& report) {
   clock.offset = readSingle(value);
-  if (debugMode) pageStream << "\n//     offset = " << fixed(clock.offset, 2);
+  report.settings.push_back({"offset", fixedText(clock.offset, 2)});
 }
 
 constexpr std::array<ClockOption, 8> clockOptions{{
-    {"duration", "dur", "\n//     Found animation duration parameter", applyDuration},
-    {"delay", "del", "\n//     Found animation delay parameter", applyDelay},
-    {"direction", "dir", "\n//     Found animation direction parameter", applyDirection},
-    {"reverses", "rev", "\n//     Found animation reverses parameter", applyReverses},
-    {"iterations", "iter", "\n//     Found animation iterations parameter", applyIterations},
-    {"timing-function", "t-f", "\n//     Found animation timing function parameter", applyTimingFunction},
-    {"multiplier", "mult", "\n//     Found animation multiplier parameter", applyMultiplier},
-    {"offset", "off", "\n//     Found animation offset parameter", applyOffset},
+    {{"duration", "dur", "\n//     Found animation duration parameter", "seconds per iteration"}, applyDuration},
+    {{"delay", "del", "\n//     Found animation delay parameter", "seconds before the first iteration"}, applyDelay},
+    {{"direction", "dir", "\n//     Found animation direction parameter", "which way the clock runs"}, applyDirection},
+    {{"reverses", "rev", "\n//     Found animation reverses parameter", "whether every other iteration runs back"},
+     applyReverses},
+    {{"iterations", "iter", "\n//     Found animation iterations parameter", "how often it runs (0 is endless)"},
+     applyIterations},
+    {{"timing-function", "t-f", "\n//     Found animation timing function parameter", "the pace within an iteration"},
+     applyTimingFunction},
+    {{"multiplier", "mult", "\n//     Found animation multiplier parameter", "how far it goes, in units of its range"},
+     applyMultiplier},
+    {{"offset", "off", "\n//     Found animation offset parameter", "where it starts, in units of its range"},
+     applyOffset},
 }};
 
 constexpr std::array<std::string_view, 8> triggerActions{"reset",  "start",  "restart",      "stop",
                                                          "toggle", "rewind", "fast-forward", "reverse"};
+
+constexpr OptionDefinition triggerOption{"trigger", "trigger", "\n//     Found trigger parameter",
+                                         "an action on this clock when another clock reports an event"};
 
 }  // namespace
 
 AnimationClock::AnimationClock(std::string clockName, std::string clockRange, int32_t clockDirection)
     : name(std::move(clockName)), direction(clockDirection), range(std::move(clockRange)) {}
 
-void AnimationClock::parseOption(const std::string& key, const std::string& value) {
+OptionReport AnimationClock::parseOption(const std::string& key, const std::string& value) {
+  OptionReport report{key, value};
   for (const ClockOption& option : clockOptions) {
-    if (key != option.key && key != option.shortKey) continue;
-    if (debugMode) pageStream << option.comment;
-    option.apply(*this, value);
+    if (!option.definition.matches(key)) continue;
+    report.options.push_back(&option.definition);
+    option.apply(*this, value, report);
   }
   if (std::find(triggerActions.begin(), triggerActions.end(), key) != triggerActions.end()) {
-    if (debugMode) pageStream << "\n//     Found trigger parameter";
+    report.options.push_back(&triggerOption);
     Trigger trigger;
     trigger.parse(key, value);
+    report.trigger = trigger;
     if (trigger.valid) triggers.push_back(std::move(trigger));
   }
+  return report;
 }
 
 void AnimationClock::writeInit(const std::string& owner) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "export/functions/OptionReport.h"
 #include "export/functions/Trigger.h"
 
 namespace CanvasExport {
@@ -13,8 +14,8 @@ class AnimationClock {
  public:
   AnimationClock(std::string clockName, std::string clockRange, int32_t clockDirection = 0);
 
-  // Keys that are not clock options are ignored.
-  void parseOption(const std::string& key, const std::string& value);
+  // Keys that are not clock options change nothing; the report says so.
+  OptionReport parseOption(const std::string& key, const std::string& value);
 
   // Each writes statements on lines of their own, six spaces in; owner is the script expression
   // that holds the clock. A clock whose direction is none writes nothing.

@@ -12,8 +12,8 @@ namespace CanvasExport {
 
 AnimationFunction::AnimationFunction() : Function(FunctionKind::animation) {}
 
-void AnimationFunction::parseOption(const std::string& key, const std::string& value) {
-  pathClock.parseOption(key, value);
+OptionReport AnimationFunction::parseOption(const std::string& key, const std::string& value) {
+  return pathClock.parseOption(key, value);
 }
 
 void AnimationFunction::writeClockInit() {

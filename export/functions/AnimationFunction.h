@@ -26,7 +26,7 @@ class AnimationFunction : public Function {
  public:
   AnimationFunction();
 
-  void parseOption(const std::string& key, const std::string& value) override;
+  OptionReport parseOption(const std::string& key, const std::string& value) override;
   void writeClockInit() override;
   void writeTriggerHookup() override;
   void writeClockStart() override;

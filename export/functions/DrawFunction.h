@@ -16,7 +16,7 @@ class DrawFunction : public Function {
  public:
   DrawFunction();
 
-  void parseOption(const std::string& key, const std::string& value) override;
+  OptionReport parseOption(const std::string& key, const std::string& value) override;
   void writeClockInit() override;
   void writeTriggerHookup() override;
   void writeClockStart() override;
@@ -45,10 +45,10 @@ class DrawFunction : public Function {
 
  private:
   AIRealPoint origin(const AIRealRect& documentBounds) const;
-  void parseOriginOption(const std::string& value);
-  void parseRasterizeOption(const std::string& value);
-  void parseCropOption(const std::string& value);
-  void parseFollowOrientationOption(const std::string& value);
+  void parseOriginOption(const std::string& value, OptionReport& report);
+  void parseRasterizeOption(const std::string& value, OptionReport& report);
+  void parseCropOption(const std::string& value, OptionReport& report);
+  void parseFollowOrientationOption(const std::string& value, OptionReport& report);
 };
 
 }  // namespace CanvasExport

@@ -12,10 +12,6 @@
 namespace CanvasExport {
 namespace {
 
-bool isWord(const std::string& value, std::string_view word, std::string_view shortWord) {
-  return value == word || value == shortWord;
-}
-
 struct NamedOrigin {
   std::string_view word;
   std::string_view shortWord;
@@ -33,29 +29,38 @@ constexpr std::array<NamedOrigin, 5> namedOrigins{{
 
 // A clock prefix with the direction words that stand for forward and backward on that clock.
 struct ClockPrefix {
-  std::string_view word;
-  std::string_view shortWord;
-  std::string_view comment;
+  OptionDefinition definition;
   AnimationClock DrawFunction::*clock;
   std::array<std::string_view, 2> forward;
   std::array<std::string_view, 2> backward;
 };
 
 const std::array<ClockPrefix, 3> clockPrefixes{{
-    {"rotate-",
-     "r-",
-     "\n//     Found rotation parameters",
+    {{"rotate-", "r-", "\n//     Found rotation parameters", "the rotation clock (one turn per iteration)"},
      &DrawFunction::rotateClock,
      {"clockwise", "cw"},
      {"counterclockwise", "ccw"}},
-    {"scale-", "s-", "\n//     Found scale parameters", &DrawFunction::scaleClock, {"grow", "g"}, {"shrink", "s"}},
-    {"alpha-",
-     "a-",
-     "\n//     Found alpha parameters",
+    {{"scale-", "s-", "\n//     Found scale parameters", "the scale clock (0 to 1 per iteration)"},
+     &DrawFunction::scaleClock,
+     {"grow", "g"},
+     {"shrink", "s"}},
+    {{"alpha-", "a-", "\n//     Found alpha parameters", "the opacity clock (0 to 1 per iteration)"},
      &DrawFunction::alphaClock,
      {"fade-in", "f-i"},
      {"fade-out", "f-o"}},
 }};
+
+constexpr OptionDefinition originOption{"origin", "o", "\n//     Found origin parameter",
+                                        "the point the drawing turns and scales about"};
+constexpr OptionDefinition animationOption{"animation", "a", "\n//     Found animation parameter",
+                                           "the motion path the drawing rides on"};
+constexpr OptionDefinition followOrientationOption{"follow-orientation", "f-o",
+                                                   "\n//     Found follow orientation parameter",
+                                                   "turns the drawing with the path's direction of travel"};
+constexpr OptionDefinition rasterizeOption{"rasterize", "rast", "\n//     Found rasterize parameter",
+                                           "draws the layer as one PNG image"};
+constexpr OptionDefinition cropOption{"crop", "c", "\n//     Found crop parameter",
+                                      "makes the page exactly the size of this layer"};
 
 std::string clockValue(const ClockPrefix& prefix, const std::string& value) {
   if (isWord(value, prefix.forward[0], prefix.forward[1])) return "forward";
@@ -65,39 +70,47 @@ std::string clockValue(const ClockPrefix& prefix, const std::string& value) {
 
 }  // namespace
 
-void DrawFunction::parseOption(const std::string& key, const std::string& value) {
-  if (isWord(key, "origin", "o")) {
-    if (debugMode) pageStream << "\n//     Found origin parameter";
-    parseOriginOption(value);
+OptionReport DrawFunction::parseOption(const std::string& key, const std::string& value) {
+  OptionReport report{key, value};
+  if (originOption.matches(key)) {
+    report.options.push_back(&originOption);
+    parseOriginOption(value, report);
   }
-  if (isWord(key, "animation", "a")) {
-    if (debugMode) pageStream << "\n//     Found animation parameter";
+  if (animationOption.matches(key)) {
+    report.options.push_back(&animationOption);
     animationName = value;
     cleanName(animationName, true);
-    if (debugMode) pageStream << "\n//     Animation function name = " << animationName;
+    report.settings.push_back({"Animation function name", animationName});
   }
   for (const ClockPrefix& prefix : clockPrefixes) {
-    if (!key.starts_with(prefix.word) && !key.starts_with(prefix.shortWord)) continue;
-    if (debugMode) pageStream << prefix.comment;
-    (this->*prefix.clock).parseOption(key.substr(key.find('-') + 1), clockValue(prefix, value));
+    if (!key.starts_with(prefix.definition.key) && !key.starts_with(prefix.definition.shortKey)) continue;
+    OptionReport clockReport =
+        (this->*prefix.clock).parseOption(key.substr(key.find('-') + 1), clockValue(prefix, value));
+    clockReport.options.insert(clockReport.options.begin(), &prefix.definition);
+    clockReport.key = key;
+    clockReport.value = value;
+    report = std::move(clockReport);
   }
-  if (isWord(key, "follow-orientation", "f-o")) {
-    if (debugMode) pageStream << "\n//     Found follow orientation parameter";
-    parseFollowOrientationOption(value);
+  if (followOrientationOption.matches(key)) {
+    report.options.push_back(&followOrientationOption);
+    parseFollowOrientationOption(value, report);
   }
-  if (isWord(key, "rasterize", "rast")) {
-    if (debugMode) pageStream << "\n//     Found rasterize parameter";
-    parseRasterizeOption(value);
+  if (rasterizeOption.matches(key)) {
+    report.options.push_back(&rasterizeOption);
+    parseRasterizeOption(value, report);
   }
-  if (isWord(key, "crop", "c")) {
-    if (debugMode) pageStream << "\n//     Found crop parameter";
-    parseCropOption(value);
+  if (cropOption.matches(key)) {
+    report.options.push_back(&cropOption);
+    parseCropOption(value, report);
   }
+  return report;
 }
 
-void DrawFunction::parseOriginOption(const std::string& value) {
+void DrawFunction::parseOriginOption(const std::string& value, OptionReport& report) {
   if (isWord(value, "normal", "n")) {
     hasOrigin = false;
+    report.word = "normal";
+    report.settings.push_back({"origin", "none"});
     return;
   }
   for (const NamedOrigin& named : namedOrigins) {
@@ -105,6 +118,8 @@ void DrawFunction::parseOriginOption(const std::string& value) {
     hasOrigin = true;
     translateH = named.h;
     translateV = named.v;
+    report.word = named.word;
+    report.settings = {{"translateH", fixedText(translateH, 1)}, {"translateV", fixedText(translateV, 1)}};
     return;
   }
   const auto pieces = split(value, ",");
@@ -112,39 +127,41 @@ void DrawFunction::parseOriginOption(const std::string& value) {
   hasOrigin = true;
   translateH = readNumber(pieces[0]);
   translateV = readNumber(pieces[1]);
-  if (debugMode)
-    pageStream << "\n//     translateH = " << fixed(translateH, 1) << ", translateV = " << fixed(translateV, 1);
+  report.settings = {{"translateH", fixedText(translateH, 1)}, {"translateV", fixedText(translateV, 1)}};
 }
 
-void DrawFunction::parseFollowOrientationOption(const std::string& value) {
+void DrawFunction::parseFollowOrientationOption(const std::string& value, OptionReport& report) {
   if (isWord(value, "none", "n")) {
     hasFollowOrientation = false;
+    report.word = "none";
+    report.settings.push_back({"Follow orientation", "none"});
     return;
   }
   hasFollowOrientation = true;
   followOrientationDegrees = readNumber(value);
-  if (debugMode) pageStream << "\n//     Follow orientation = " << fixed(followOrientationDegrees, 2) << " degrees";
+  report.settings.push_back({"Follow orientation", fixedText(followOrientationDegrees, 2), " degrees"});
 }
 
-void DrawFunction::parseRasterizeOption(const std::string& value) {
+void DrawFunction::parseRasterizeOption(const std::string& value, OptionReport& report) {
   if (isWord(value, "no", "n")) {
     rasterizeFileName.clear();
+    report.word = "no";
+    report.settings.push_back({"Rasterize file name", "none"});
     return;
   }
   if (value.empty()) return;
   const size_t dot = value.rfind('.');
   rasterizeFileName = (dot == std::string::npos ? value : value.substr(0, dot)) + ".png";
-  if (debugMode) pageStream << "\n//     Rasterize file name = " << rasterizeFileName;
+  report.settings.push_back({"Rasterize file name", rasterizeFileName});
 }
 
-void DrawFunction::parseCropOption(const std::string& value) {
-  bool isCropped = false;
-  if (isWord(value, "yes", "y"))
-    isCropped = true;
-  else if (!isWord(value, "no", "n"))
-    return;
+void DrawFunction::parseCropOption(const std::string& value, OptionReport& report) {
+  const bool isCropped = isWord(value, "yes", "y");
+  if (!isCropped && !isWord(value, "no", "n")) return;
   crop = isCropped;
   if (!layers.empty()) layers.front()->crop = isCropped;
+  report.word = isCropped ? "yes" : "no";
+  report.settings.push_back({"crop", report.word});
 }
 
 }  // namespace CanvasExport

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "export/functions/OptionReport.h"
 #include "export/page/TextUtilities.h"
 #include "host/AITypes.h"
 
@@ -19,8 +20,8 @@ class Function {
   Function(const Function&) = delete;
   Function& operator=(const Function&) = delete;
 
-  // One option of the layer name; keys the function does not know are ignored.
-  virtual void parseOption(const std::string& key, const std::string& value) = 0;
+  // One option of the layer name; keys the function does not know change nothing.
+  virtual OptionReport parseOption(const std::string& key, const std::string& value) = 0;
   virtual void writeClockInit() = 0;
   virtual void writeTriggerHookup() = 0;
   virtual void writeClockStart() = 0;

@@ -26,10 +26,6 @@ void Trigger::parse(const std::string& action, const std::string& value) {
     sourceEvent = pieces.back();
     valid = true;
   }
-  if (debugMode) {
-    pageStream << "\n//     triggeredFunction = " << triggeredFunction << "\n//     sourceObject = " << sourceObject
-               << "\n//     sourceClock = " << sourceClock << "\n//     sourceEvent = " << sourceEvent;
-  }
 }
 
 void Trigger::writeSubscription(const std::string& owner, const std::string& clockName) const {

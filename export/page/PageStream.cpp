@@ -230,6 +230,11 @@ std::ostream& operator<<(std::ostream& out, Fixed number) {
   return out.write(text, formatFixed(text, number.value, number.decimals) - text);
 }
 
+std::string fixedText(double value, int decimals) {
+  char text[400];
+  return {text, formatFixed(text, value, decimals)};
+}
+
 namespace {
 // One buffer serves every statement in turn, so building one allocates nothing once warm.
 std::string& statementText() {

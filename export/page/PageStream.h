@@ -31,6 +31,7 @@ inline Fixed fixed(double value, int decimals) {
   return {value, decimals};
 }
 std::ostream& operator<<(std::ostream& out, Fixed number);
+std::string fixedText(double value, int decimals);
 
 // Fixed notation into a character buffer (at least 400 bytes from out); returns the end.
 char* formatFixed(char* out, double value, int decimals);

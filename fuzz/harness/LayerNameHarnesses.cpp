@@ -51,14 +51,17 @@ void fuzzLayerNames(std::string_view input) {
   const DebugModeScope debug(debugFor(input));
   const std::string name(input);
   CanvasExport::PageCapture capture;
-  const CanvasExport::SplitLayerName split = CanvasExport::splitLayerName(name);
+  CanvasExport::LayerReport report;
+  report.name = CanvasExport::splitLayerName(name);
+  const CanvasExport::SplitLayerName& split = report.name;
   require(isScriptIdentifier(split.functionName), "function name is not an identifier: " + split.functionName);
-  for (const CanvasExport::LayerOption& option : CanvasExport::parseOptions(split.optionsText)) {
+  for (const CanvasExport::LayerOption& option : CanvasExport::parseOptions(split.optionsText).options) {
     require(isCleanOptionText(option.key) && isCleanOptionText(option.value), "option text not cleaned");
     require(std::none_of(option.key.begin(), option.key.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
             "option key not in lower case");
   }
-  (void)CanvasExport::isAnimationLayer(CanvasExport::parseOptions(name));
+  (void)CanvasExport::isAnimationLayer(CanvasExport::parseOptions(name).options);
+  if (CanvasExport::debugMode) CanvasExport::writeLayerComments(report);
   requireCommentLines(capture.text());
 }
 
@@ -66,8 +69,9 @@ void fuzzClockOptions(std::string_view input) {
   const DebugModeScope debug(debugFor(input));
   CanvasExport::PageCapture capture;
   CanvasExport::AnimationClock clock("clock", "360", 1);
-  for (const CanvasExport::LayerOption& option : CanvasExport::parseOptions(std::string(input))) {
-    clock.parseOption(option.key, option.value);
+  for (const CanvasExport::LayerOption& option : CanvasExport::parseOptions(std::string(input)).options) {
+    const CanvasExport::OptionReport report = clock.parseOption(option.key, option.value);
+    if (CanvasExport::debugMode) CanvasExport::writeOptionComments(report);
   }
   require(std::isfinite(clock.duration) && std::isfinite(clock.delay) && std::isfinite(clock.multiplier) &&
               std::isfinite(clock.offset),

@@ -34,16 +34,17 @@ TEST(LayerNames, SplitsFunctionNameAndOptions) {
   }
 }
 
-TEST(LayerNames, DebugModeReportsTheOptionsFound) {
-  debugMode = true;
+TEST(LayerNames, DebugCommentsShowTheOptionsFound) {
+  LayerReport report;
+  report.name = splitLayerName("Wheel (t: a);");
   PageCapture capture;
-  splitLayerName("Wheel (t: a);");
-  debugMode = false;
+  writeLayerComments(report);
   EXPECT_EQ(capture.text(), "\n//   Found options = t: a");
 }
 
 TEST(LayerNames, OptionsKeepOnlyKeyValueTokens) {
-  const auto options = parseOptions(" Type : Ani Mation ;;r-Duration:2.5; bad; a:b:c ;x_y:Z!");
+  const auto [options, malformed] = parseOptions(" Type : Ani Mation ;;r-Duration:2.5; bad; a:b:c ;x_y:Z!");
+  EXPECT_EQ(malformed, (std::vector<std::string>{"bad", "a:b:c"}));
   ASSERT_EQ(options.size(), 3u);
   EXPECT_EQ(options[0].key, "type");
   EXPECT_EQ(options[0].value, "AniMation");
@@ -64,7 +65,7 @@ TEST(LayerNames, TheFirstDecisiveTypeWins) {
       {"", false},
   };
   for (const auto& [optionsText, isAnimation] : cases) {
-    EXPECT_EQ(isAnimationLayer(parseOptions(optionsText)), isAnimation) << optionsText;
+    EXPECT_EQ(isAnimationLayer(parseOptions(optionsText).options), isAnimation) << optionsText;
   }
 }
 

@@ -121,7 +121,7 @@ TEST(AnimationClock, OnlyAStartTriggerLeavesTheClockStopped) {
   }
 }
 
-TEST(AnimationClock, DebugModeNamesEveryOptionItReads) {
+TEST(AnimationClock, DebugCommentsNameEveryOptionItReads) {
   testing::DebugModeScope debug(true);
   AnimationClock clock("rotateClock", "2.0 * Math.PI");
   PageCapture capture;
@@ -136,7 +136,7 @@ TEST(AnimationClock, DebugModeNamesEveryOptionItReads) {
                                           {"mult", "2"},
                                           {"off", "0.5"},
                                           {"colour", "red"}}) {
-    clock.parseOption(key, value);
+    writeOptionComments(clock.parseOption(key, value));
   }
   EXPECT_EQ(capture.text(),
             "\n//     Found animation duration parameter"

@@ -40,7 +40,7 @@ class Draw : public ::testing::Test {
 
   void apply(const Options& options) {
     for (const auto& [key, value] : options)
-      function.parseOption(key, value);
+      writeOptionComments(function.parseOption(key, value));
   }
 
   std::string frameCall() {

@@ -174,12 +174,12 @@ TEST_F(Collection, TriggerValuesWithoutTheirFormAreDiscarded) {
   }
 }
 
-TEST_F(Collection, TriggerDebugLinesShowWhatWasRead) {
+TEST_F(Collection, TriggerCommentsShowWhatWasRead) {
   testing::DebugModeScope debug(true);
   AnimationClock clock("pathClock", "x", 1);
   const std::string lines = text([&] {
-    clock.parseOption("fast-forward", "ball-r-iterated");
-    clock.parseOption("stop", "ball-r-s-iterated");
+    writeOptionComments(clock.parseOption("fast-forward", "ball-r-iterated"));
+    writeOptionComments(clock.parseOption("stop", "ball-r-s-iterated"));
   });
   EXPECT_EQ(lines,
             "\n//     Found trigger parameter"
