@@ -102,10 +102,13 @@ void drawArt(Canvas& canvas, AIArtHandle art, int depth) {
   const RenderingDecision decision = decideRendering(appearance);
   if (effects.mode != 0) writeBlendComment(effects.mode, depth);
   const int d = decision.drawsShadow ? depth + 1 : depth;
+  // A level that an earlier sibling left raised (a rotated gradient's transform) must not become
+  // the shadow's level: its transform would move this object too.
+  if (decision.drawsShadow) canvas.setStateDepth(depth);
   canvas.setStateDepth(d);
   if (decision.drawsShadow) writeShadow(canvas, effects.shadow, d);
-  // A PNG shows the object's own opacity already, so it is drawn at the function's.
-  AIReal opacity = 1.0;
+  // A PNG shows the object's own opacity already, so it is drawn at its parent's.
+  AIReal opacity = depth > 1 ? canvas.stateAt(depth - 1).globalAlpha : 1.0;
   if (decision.rendering != Rendering::Raster) sAIBlendStyle->GetOpacity(art, &opacity);
   if (decision.isUnsupported) {
     pageStream << "\n" << indent(d) << "// This unsupported artwork has been rasterized";

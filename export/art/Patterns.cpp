@@ -9,7 +9,6 @@
 #include "host/suites/DocumentSuites.h"
 
 namespace CanvasExport {
-namespace {
 
 // The tile canvas holds the pattern art with its bottom-left bounds corner at its origin and y
 // growing downwards. Mapping tile pixels back through the pattern's placement and the drawing
@@ -28,10 +27,8 @@ AIRealMatrix tileToCanvas(const Canvas& canvas, const AIPatternStyle& style) {
   return toCanvasSpace(canvas, placed);
 }
 
-}  // namespace
-
 void writePatternFill(Canvas& canvas, const AIPatternStyle& style, int depth) {
-  const PatternEntry* entry = canvas.resources().patterns.find(style.pattern);
+  const PatternEntry* entry = canvas.resources().patterns.find(style.pattern, false);
   if (entry == nullptr) return;
   canvas.currentState().fillStyle = "pattern";
   canvas.setStateDepth(depth + 1);

@@ -31,7 +31,7 @@ void drawSymbolInstance(Canvas& canvas, AIArtHandle art, int depth) {
   pageStream << ");";
   AIPatternHandle symbol = nullptr;
   sAISymbol->GetSymbolPatternOfSymbolArt(art, &symbol);
-  if (const PatternEntry* entry = canvas.resources().patterns.find(symbol)) {
+  if (const PatternEntry* entry = canvas.resources().patterns.find(symbol, true)) {
     pageStream << lead << entry->name << "(" << canvas.contextName << ");";
   }
   canvas.setStateDepth(depth);

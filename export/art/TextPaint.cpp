@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "export/art/Colours.h"
+#include "export/art/Patterns.h"
 #include "export/page/PageStream.h"
 #include "export/page/Resources.h"
 #include "export/page/TextUtilities.h"
@@ -81,14 +82,22 @@ AIGradientStyle rebased(const AIGradientStyle& style, const AIRealMatrix& toGlyp
   return out;
 }
 
-// The tiles start at the glyph origin: the pattern's own transform would move the glyphs too.
-void writeGlyphSpacePattern(Canvas& canvas, const AIPatternStyle& style, int depth) {
-  const PatternEntry* entry = canvas.resources().patterns.find(style.pattern);
+// The glyphs are drawn in their own space, but the tiles lie where they lie on the shapes around
+// them: the pattern's own transform maps them back from glyph space.
+void writeGlyphSpacePattern(Canvas& canvas, const AIPatternStyle& style, const AIRealMatrix& placement, int depth) {
+  const PatternEntry* entry = canvas.resources().patterns.find(style.pattern, false);
   if (entry == nullptr) return;
   canvas.currentState().fillStyle = "pattern";
+  const AIRealMatrix toGlyphs = inverted(placement);
+  const AIRealMatrix tile = tileToCanvas(canvas, style);
+  AIRealMatrix tileToGlyphs;
+  check(sAIRealMath->AIRealMatrixConcat(&tile, &toGlyphs, &tileToGlyphs));
   const std::string lead = "\n" + indent(depth);
   pageStream << lead << "pattern = " << canvas.contextName << ".createPattern(document.getElementById(\"pattern"
              << entry->number << "\"), \"repeat\");";
+  pageStream << lead << "pattern.setTransform(new DOMMatrix([";
+  writeMatrix(tileToGlyphs);
+  pageStream << "]));";
   pageStream << lead << canvas.contextName << ".fillStyle = pattern;";
 }
 
@@ -100,7 +109,7 @@ bool isPaintServer(const AIColor& colour) {
 
 void writeGlyphSpaceFill(Canvas& canvas, const TextRunStyle& style, int depth) {
   if (style.fillColour.kind == kPattern) {
-    writeGlyphSpacePattern(canvas, style.fillColour.c.p, depth);
+    writeGlyphSpacePattern(canvas, style.fillColour.c.p, style.matrix, depth);
     return;
   }
   State& state = canvas.currentState();

@@ -37,6 +37,8 @@ class Canvas {
   State& currentState() { return states_.back(); }
   const State& currentState() const { return states_.back(); }
   int stateDepth() const { return static_cast<int>(states_.size()); }
+  // The state of level n, from 1 (the outermost) to stateDepth().
+  const State& stateAt(int n) const { return states_.at(static_cast<size_t>(n - 1)); }
   // Writes one save or restore per level between the current depth and n.
   void setStateDepth(int n);
 

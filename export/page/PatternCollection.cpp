@@ -9,7 +9,7 @@
 namespace CanvasExport {
 
 bool PatternCollection::add(AIPatternHandle reference, bool isSymbol) {
-  if (find(reference) != nullptr) return false;
+  if (find(reference, isSymbol) != nullptr) return false;
   auto entry = std::make_unique<PatternEntry>();
   entry->pattern = reference;
   entry->isSymbol = isSymbol;
@@ -33,9 +33,9 @@ bool PatternCollection::add(AIPatternHandle reference, bool isSymbol) {
   return true;
 }
 
-PatternEntry* PatternCollection::find(AIPatternHandle reference) {
+PatternEntry* PatternCollection::find(AIPatternHandle reference, bool isSymbol) {
   for (auto& entry : entries_) {
-    if (entry->pattern == reference) return entry.get();
+    if (entry->pattern == reference && entry->isSymbol == isSymbol) return entry.get();
   }
   return nullptr;
 }

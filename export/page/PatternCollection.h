@@ -20,9 +20,10 @@ struct PatternEntry {
 
 class PatternCollection {
  public:
-  // True when the reference was new and an entry was appended.
+  // True when the reference was new in that role and an entry was appended. One definition can be
+  // both a pattern and a symbol: it then has an entry, a canvas and a function for each.
   bool add(AIPatternHandle reference, bool isSymbol);
-  PatternEntry* find(AIPatternHandle reference);
+  PatternEntry* find(AIPatternHandle reference, bool isSymbol);
   bool hasPatterns() const { return hasPatterns_; }
   bool hasSymbols() const { return hasSymbols_; }
   const std::vector<std::unique_ptr<PatternEntry>>& entries() const { return entries_; }

@@ -198,8 +198,8 @@ TEST(ArtWalker, SymbolInstanceIsPlacedByItsMatrixAndCallsItsFunction) {
       HasSubstr(line("ctx.moveTo(0.0, -10.0);") + line("ctx.lineTo(10.0, -10.0);") + line("ctx.lineTo(10.0, -0.0);")));
 }
 
-// Pattern art is not pre-scanned, so a symbol placed in it has no symbol function.
-TEST(ArtWalker, SymbolInstanceWithoutFunctionWritesOnlyItsPlacement) {
+// The pre-scan reads the tiles' art too, so a symbol placed in a tile has its function.
+TEST(ArtWalker, SymbolInstanceInAPatternTileCallsItsFunction) {
   auto document = documentWithSymbol({2, 0, 0, 2, 0, 0});
   model::Definition dots;
   dots.name = "Dots";
@@ -216,7 +216,7 @@ TEST(ArtWalker, SymbolInstanceWithoutFunctionWritesOnlyItsPlacement) {
   const std::string patterns = between(host.exportPage(), "function drawPatterns() {", "\n    }");
   EXPECT_THAT(patterns,
               HasSubstr(line("ctx1.save();") + line("ctx1.transform(2.000, 0.000, 0.000, -2.000, 0.0, 0.0);") +
-                        line("ctx1.restore();")));
+                        line("star(ctx1);") + line("ctx1.restore();")));
 }
 
 TEST(ArtWalker, EmptyGroupsAndCompoundPathsDrawNothingInside) {

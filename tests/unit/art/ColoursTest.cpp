@@ -231,15 +231,19 @@ TEST(Patterns, PatternTransformMovesTheTiles) {
   EXPECT_THAT(drawBody(host.exportPage()), HasSubstr(line("ctx.transform(2.000, 0.000, 0.000, -2.000, 5.0, 93.0);")));
 }
 
-TEST(Patterns, PatternOutsideTheCollectionWritesNoFillStyle) {
-  // Pattern art is not pre-scanned, so a pattern used only inside another pattern has no canvas.
+// Tiles are drawn in the order their patterns are listed, so a pattern used inside another one is
+// listed, and drawn, before the tiles that use it.
+TEST(Patterns, PatternInsideAPatternIsDrawnBeforeTheTilesThatUseIt) {
   auto document = documentOf(artList(named(rectanglePath(10, 90, 40, 60, patternFill(0)), "P")));
   document.definitions.push_back(patternDefinition("Outer", patternFill(1)));
   document.definitions.push_back(patternDefinition("Inner", red));
   TestHost host(document);
-  const std::string patterns = between(host.exportPage(), "function drawPatterns() {", "\n    }");
-  EXPECT_THAT(patterns, HasSubstr(line("ctx1.closePath();") + line("ctx1.fill();")));
-  EXPECT_THAT(patterns, Not(HasSubstr("pattern2")));
+  const std::string page = host.exportPage();
+  const std::string patterns = between(page, "function drawPatterns() {", "\n    }");
+  EXPECT_THAT(patterns, HasSubstr(line("ctx1.fillStyle = \"rgb(255, 0, 0)\";") + line("ctx1.fill();")));
+  EXPECT_THAT(patterns,
+              HasSubstr(line("pattern = ctx2.createPattern(document.getElementById(\"pattern1\"), \"repeat\");")));
+  EXPECT_THAT(between(page, "// art/P", "\n\n"), HasSubstr("document.getElementById(\"pattern2\")"));
 }
 
 }  // namespace
