@@ -1,5 +1,4 @@
 // The page itself: its fixed skeleton, the main script and the pieces other writers fill in.
-#include <sstream>
 
 #include "export/art/ArtWalker.h"
 #include "export/document/Document.h"
@@ -242,12 +241,7 @@ void Document::writeSymbolFunctions() {
 void Document::writeSupportScript() {
   const std::string path = resources->folder + supportScriptFileName;
   if (fileExists(path)) return;
-  std::ostringstream script;
-  writeSupportScriptHeader(script);
-  writeSupportScriptClock(script);
-  writeSupportScriptPath(script);
-  writeSupportScriptTimingFunctions(script);
-  writeFileIfAbsent(path, script.view(), "the support script");
+  writeFileIfAbsent(path, supportScript, "the support script");
 }
 
 }  // namespace CanvasExport

@@ -1,18 +1,13 @@
-// The text of the animation support script "LumetraAnimation.js" that animated pages load, in
-// the four pieces in which the document writes it. Together they are the whole file: it begins
-// with the header's first line and ends with the closing brace of the last timing function.
+// The animation support script "LumetraAnimation.js" that animated pages load. It is kept as the
+// file scripts/LumetraAnimation.js beside this header, byte for byte as the exporter writes it,
+// and embedded when the plug-in is built (cmake/EmbedText.cmake).
 #pragma once
-#include <ostream>
+#include <string_view>
 
 namespace CanvasExport {
 
 inline constexpr const char* supportScriptFileName = "LumetraAnimation.js";
 
-void writeSupportScriptHeader(std::ostream& out);
-// Global variables, the clock with its update, the time source and the event object.
-void writeSupportScriptClock(std::ostream& out);
-// The motion-path update and its curve helpers.
-void writeSupportScriptPath(std::ostream& out);
-void writeSupportScriptTimingFunctions(std::ostream& out);
+extern const std::string_view supportScript;
 
 }  // namespace CanvasExport

@@ -2,14 +2,14 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import vm from 'node:vm';
-import { writtenScripts } from './scripts.mjs';
+import { pageScripts } from './scripts.mjs';
 
 // The debug functions in a page-like context: the main canvas and the debug clock as globals.
 function debugPage(globals = {}) {
   const canvas = { width: 400, height: 200, offsetLeft: 10, offsetTop: 20 };
   const document = { body: { scrollLeft: 0, scrollTop: 0 }, documentElement: { scrollLeft: 5, scrollTop: 0 } };
   const context = vm.createContext({ canvas, document, ...globals });
-  vm.runInContext(writtenScripts().support + writtenScripts().debug + '\nvar debug = new debugClock();', context);
+  vm.runInContext(pageScripts().support + pageScripts().debug + '\nvar debug = new debugClock();', context);
   return context;
 }
 

@@ -1,34 +1,26 @@
-// Loads the scripts the exporter writes into a fresh vm context whose clock the test sets.
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+// Loads the page's scripts from their files in the tree (the exporter embeds these very bytes)
+// into a fresh vm context whose clock the test sets.
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const scriptFolder = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'export', 'functions', 'scripts');
 
-// The writer from the environment (as ctest sets it), else from a build folder of the checkout.
-function writerPath() {
-  if (process.env.LUMETRA_SCRIPT_WRITER) return process.env.LUMETRA_SCRIPT_WRITER;
-  for (const entry of readdirSync(root)) {
-    const candidate = join(root, entry, 'tests', 'node', 'write_animation_scripts');
-    if (entry.startsWith('build') && existsSync(candidate)) return candidate;
-  }
-  throw new Error('write_animation_scripts not found: build the project or set LUMETRA_SCRIPT_WRITER');
+function script(name) {
+  return readFileSync(join(scriptFolder, name), 'latin1');
 }
 
-let written;
-export function writtenScripts() {
-  if (!written) {
-    const folder = mkdtempSync(join(tmpdir(), 'lumetra-scripts-'));
-    execFileSync(writerPath(), [folder]);
-    written = {
-      support: readFileSync(join(folder, 'LumetraAnimation.js'), 'latin1'),
-      debug: readFileSync(join(folder, 'debug-functions.js'), 'latin1'),
+let scripts;
+// The support script file, and the debug functions as a debug page holds them.
+export function pageScripts() {
+  if (!scripts) {
+    scripts = {
+      support: script('LumetraAnimation.js'),
+      debug: '\n\n' + script('debug-plot-functions.js') + '\n\n' + script('debug-clock-functions.js'),
     };
   }
-  return written;
+  return scripts;
 }
 
 // A context with the support script loaded; `Date` there reads the test's clock in milliseconds.
@@ -40,6 +32,6 @@ export function loadSupportScript(extraGlobals = {}) {
     }
   }
   const context = vm.createContext({ Date: ControlledDate, ...extraGlobals });
-  vm.runInContext(writtenScripts().support, context);
+  vm.runInContext(pageScripts().support, context, { filename: 'LumetraAnimation.js' });
   return { context, setTime: (milliseconds) => { clock.now = milliseconds; } };
 }

@@ -1,21 +1,27 @@
-// The layout of the written support script file that the page and its readers rely on.
+// The layout of the written support script file that the page and its readers rely on, and the
+// script files in the tree that the exporter embeds.
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "export/functions/DebugScript.h"
 #include "export/functions/SupportScript.h"
+#include "export/page/ProductInfo.h"
 
 namespace CanvasExport {
 namespace {
 
 std::string supportScript() {
-  std::ostringstream out;
-  writeSupportScriptHeader(out);
-  writeSupportScriptClock(out);
-  writeSupportScriptPath(out);
-  writeSupportScriptTimingFunctions(out);
-  return out.str();
+  return std::string(CanvasExport::supportScript);
+}
+
+std::string treeFile(const std::string& name) {
+  std::ifstream in(std::string(LUMETRA_SOURCE_DIR) + "/export/functions/scripts/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -35,6 +41,28 @@ TEST(SupportScript, BeginsWithItsVersionAndEndsWithTheLastTimingFunction) {
       text.ends_with("\nfunction clockTick(t) {\n  var steps = 60.0;\n  return Math.floor(t * steps) / steps;\n}"));
   for (char c : text)
     ASSERT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << "byte " << int(c);
+}
+
+TEST(SupportScript, HeaderNamesTheProductsVersionAndMaker) {
+  EXPECT_TRUE(supportScript().starts_with(std::string("// LumetraAnimation.js Version ") + versionText +
+                                          "\n// Animation support for the Lumetra Export Plug-In\n// By " + makerName +
+                                          " (" + makerAddress + ")\n"));
+}
+
+TEST(SupportScript, TheEmbeddedScriptsAreTheFilesInTheTreeByteForByte) {
+  const struct {
+    const char* file;
+    std::string_view embedded;
+  } scripts[] = {
+      {"LumetraAnimation.js", CanvasExport::supportScript},
+      {"debug-plot-functions.js", debugPlotFunctionsScript},
+      {"debug-clock-functions.js", debugClockFunctionsScript},
+  };
+  for (const auto& script : scripts) {
+    const std::string file = treeFile(script.file);
+    EXPECT_FALSE(file.empty()) << script.file;
+    EXPECT_EQ(file, script.embedded) << script.file;
+  }
 }
 
 TEST(SupportScript, ClockFieldCommentsStandInColumn53) {
