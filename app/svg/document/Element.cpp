@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "app/svg/document/Builders.h"
-#include "app/svg/document/Scanner.h"
 #include "app/svg/effects/Blend.h"
 #include "app/svg/effects/ElementEffects.h"
 #include "app/svg/geometry/Shapes.h"
 #include "app/svg/geometry/Transform.h"
+#include "app/svg/style/Css.h"
 
 namespace lumetra::svg {
 
@@ -62,23 +62,37 @@ std::string artName(pugi::xml_node element) {
   return withoutControlCharacters(*label ? label : element.attribute("id").value());
 }
 
-Matrix elementTransform(ImportContext& context, pugi::xml_node element) {
+namespace {
+
+// The element's own style declaration of a property, which wins over the attribute of that name.
+std::optional<std::string> inlineDeclaration(pugi::xml_node element, std::string_view property) {
+  std::optional<std::string> found;
+  for (const Declaration& declaration : parseDeclarations(element.attribute("style").value()))
+    if (declaration.name == property) found = declaration.value;
+  return found;
+}
+
+}  // namespace
+
+Matrix elementTransform(ImportContext& context, pugi::xml_node element, const Scope& scope) {
+  const auto css = inlineDeclaration(element, "transform");
   const auto attribute = element.attribute("transform");
-  if (!attribute) return {};
-  const auto matrix = parseTransform(attribute.value());
+  if (!css && !attribute) return {};
+  const auto matrix = css ? parseCssTransform(*css) : parseTransform(attribute.value());
   if (!matrix) {
     context.warn(element, "transform does not parse; ignored");
     return {};
   }
-  // transform-origin in user units moves the transform's fixed point (SVG 2).
-  Scanner origin(element.attribute("transform-origin").value());
-  origin.skipSpaces();
-  const auto x = origin.number();
-  origin.consumeWord("px");
-  origin.skipCommaSpaces();
-  const auto y = x ? origin.number() : std::nullopt;
-  if (!x) return *matrix;
-  return Matrix::translation(*x, y.value_or(0)) * *matrix * Matrix::translation(-*x, -y.value_or(0));
+  // transform-origin moves the transform's fixed point (SVG 2); the reference box is the viewport.
+  const std::string originText =
+      inlineDeclaration(element, "transform-origin").value_or(element.attribute("transform-origin").value());
+  if (originText.find_first_not_of(" \t\r\n") == std::string::npos) return *matrix;
+  const auto origin = parseTransformOrigin(originText, scope.viewportWidth, scope.viewportHeight);
+  if (!origin) {
+    context.warn(element, "transform-origin does not parse; the origin is used");
+    return *matrix;
+  }
+  return Matrix::translation(origin->x, origin->y) * *matrix * Matrix::translation(-origin->x, -origin->y);
 }
 
 pugi::xml_node chosenSwitchChild(pugi::xml_node element) {
@@ -107,7 +121,7 @@ std::unique_ptr<model::Art> convertElement(ImportContext& context, pugi::xml_nod
   if (!context.spendElement(element)) return nullptr;
 
   const ComputedStyle style = context.cascade.compute(element, *scope.parentStyle);
-  const Matrix ctm = scope.ctm * elementTransform(context, element);
+  const Matrix ctm = scope.ctm * elementTransform(context, element, scope);
   if (!ctm.isFinite()) {
     context.warn(element, "transform is not finite; left out");
     return nullptr;

@@ -20,8 +20,10 @@ void appendConverted(ImportContext& context, std::unique_ptr<model::Art> art,
 void convertChildren(ImportContext& context, pugi::xml_node parent, const Scope& scope, model::Art& group);
 // The name the host shows for the element's art: Inkscape's label, else its id.
 std::string artName(pugi::xml_node element);
-// The transform attribute, identity (with a warning) when it does not parse.
-Matrix elementTransform(ImportContext& context, pugi::xml_node element);
+// The transform (the style attribute's CSS transform property, else the transform attribute) about
+// its transform-origin, whose percentages refer to the scope's viewport; identity (with a warning)
+// when it does not parse.
+Matrix elementTransform(ImportContext& context, pugi::xml_node element, const Scope& scope);
 // The first child of a <switch> that its conditions let through.
 pugi::xml_node chosenSwitchChild(pugi::xml_node element);
 

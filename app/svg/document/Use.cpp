@@ -109,7 +109,7 @@ std::unique_ptr<model::Art> buildUse(ImportContext& context, pugi::xml_node elem
     if (!context.spendElement(target)) return nullptr;
     const ComputedStyle targetStyle = context.cascade.compute(target, style);
     Scope targetScope = placed;
-    targetScope.ctm = placed.ctm * elementTransform(context, target);
+    targetScope.ctm = placed.ctm * elementTransform(context, target, placed);
     targetScope.parentStyle = &targetStyle;
     art = viewportArt(context, target, targetStyle, targetScope, side("width", Axis::X), side("height", Axis::Y));
   } else {

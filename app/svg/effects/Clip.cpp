@@ -18,7 +18,7 @@ void appendChildGeometry(ImportContext& context, pugi::xml_node child, const Mat
   const std::string_view name = localName(child);
   const ComputedStyle style = context.cascade.compute(child, parentStyle);
   if (!style.isDisplayed || !style.isVisible) return;
-  Matrix ctm = parentToRoot * elementTransform(context, child);
+  Matrix ctm = parentToRoot * elementTransform(context, child, inner);
   if (name == "use") {
     const auto id = parseLocalHref(hrefOf(child));
     const pugi::xml_node target = id ? context.find(*id) : pugi::xml_node();
@@ -91,7 +91,7 @@ std::unique_ptr<model::Art> applyClip(ImportContext& context, pugi::xml_node ele
   }
   ReferenceGuard guard(context, element, clipPath);
   if (!guard.isAllowed()) return art;
-  Matrix contentToRoot = ctm * elementTransform(context, clipPath);
+  Matrix contentToRoot = ctm * elementTransform(context, clipPath, inner);
   if (isBoundingBoxUnits(clipPath, "clipPathUnits", false)) {
     if (!ctm.isInvertible()) return nullptr;
     const Box box = geometryBoxIn(*art, ctm.inverse());

@@ -56,7 +56,7 @@ void cuttingGeometry(ImportContext& context, pugi::xml_node container, const Mat
     if (child.type() != pugi::node_element) continue;
     const ComputedStyle style = context.cascade.compute(child, parent);
     if (!style.isDisplayed || !style.isVisible) continue;
-    const Matrix ctm = toRoot * elementTransform(context, child);
+    const Matrix ctm = toRoot * elementTransform(context, child, inner);
     if (localName(child) == "g") {
       cuttingGeometry(context, child, ctm, style, inner, out, isEvenOdd);
       continue;

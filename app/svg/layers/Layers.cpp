@@ -73,7 +73,7 @@ void unwrap(ImportContext& context, Container& container) {
   auto enter = [&](pugi::xml_node node) {
     container.styles.push_back(context.cascade.compute(node, *container.scope.parentStyle));
     container.scope.parentStyle = &container.styles.back();
-    container.scope.ctm = container.scope.ctm * elementTransform(context, node);
+    container.scope.ctm = container.scope.ctm * elementTransform(context, node, container.scope);
   };
   for (int depth = 0; depth < 8; ++depth) {
     const auto children = drawableChildren(container.node);

@@ -76,7 +76,7 @@ std::optional<PathSampler> textPathOf(ImportContext& context, pugi::xml_node tex
   if (!guard.isAllowed()) return std::nullopt;
   auto geometry = shapeGeometry(context, target, context.styleOf(target), scope);
   if (!geometry) return std::nullopt;
-  transformGeometry(*geometry, elementTransform(context, target));
+  transformGeometry(*geometry, elementTransform(context, target, scope));
   return PathSampler(*geometry);
 }
 

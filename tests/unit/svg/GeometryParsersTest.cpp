@@ -51,6 +51,55 @@ TEST(SvgTransform, RejectsTheWholeListOnAnyError) {
   }
 }
 
+TEST(CssTransform, TakesUnitsAndAxisFunctions) {
+  struct Case {
+    const char* text;
+    std::optional<Matrix> expected;
+  };
+  const Case cases[] = {
+      {"scale(2)", Matrix{2, 0, 0, 2, 0, 0}},
+      {"translate(10px, 20px) rotate(90deg)", Matrix{0, 1, -1, 0, 10, 20}},
+      {"rotate(0.25turn)", Matrix{0, 1, -1, 0, 0, 0}},
+      {"rotate(3.14159265358979rad)", Matrix{-1, 0, 0, -1, 0, 0}},
+      {"translateX(5) translateY(7px) scaleY(3)", Matrix{1, 0, 0, 3, 5, 7}},
+      {"skew(45deg)", Matrix{1, 0, 1, 1, 0, 0}},
+      {"none", Matrix{}},
+      // CSS separates arguments with commas, takes no centre for rotate, and knows no em here.
+      {"translate(10 20)", std::nullopt},
+      {"rotate(90deg, 10, 10)", std::nullopt},
+      {"translate(1em)", std::nullopt},
+      {"spin(2)", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto m = parseCssTransform(c.text);
+    ASSERT_EQ(m.has_value(), c.expected.has_value());
+    if (m) expectMatrix(*m, *c.expected);
+  }
+}
+
+TEST(TransformOrigin, KeywordsLengthsAndPercentagesOfTheBox) {
+  struct Case {
+    const char* text;
+    std::optional<Point> expected;  // in a 200 by 100 box
+  };
+  const Case cases[] = {
+      {"center", Point{100, 50}},        {"50% 50%", Point{100, 50}}, {"right bottom", Point{200, 100}},
+      {"bottom right", Point{200, 100}}, {"top", Point{100, 0}},      {"left", Point{0, 50}},
+      {"10px", Point{10, 50}},           {"10 20", Point{10, 20}},    {"25% 30px 0", Point{50, 30}},
+      {"left right", std::nullopt},      {"10em", std::nullopt},      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto origin = parseTransformOrigin(c.text, 200, 100);
+    ASSERT_EQ(origin.has_value(), c.expected.has_value());
+    if (origin) {
+      EXPECT_DOUBLE_EQ(origin->x, c.expected->x);
+      EXPECT_DOUBLE_EQ(origin->y, c.expected->y);
+    }
+  }
+}
+
 TEST(SvgMatrix, InverseUndoesTheMatrix) {
   const Matrix m{2, 1, -1, 3, 5, -7};
   ASSERT_TRUE(m.isInvertible());
