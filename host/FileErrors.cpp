@@ -25,7 +25,9 @@ constexpr FileError fileErrors[] = {
 AIErr fileErrorCode(int systemError) {
   switch (systemError) {
     case ENOSPC: return fileErrors[0].code;
+#if defined(EDQUOT)  // Windows has no quota error number
     case EDQUOT: return fileErrors[1].code;
+#endif
     case EFBIG: return fileErrors[2].code;
     case EACCES:
     case EPERM: return fileErrors[3].code;

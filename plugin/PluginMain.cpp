@@ -12,8 +12,14 @@ bool is(const char* a, const char* b) {
 }
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) AIErr PluginMain(const char* caller, const char* selector,
-                                                                   void* message) {
+// The only symbol the library exports.
+#if defined(_WIN32)
+#define PLUGIN_ENTRY __declspec(dllexport)
+#else
+#define PLUGIN_ENTRY __attribute__((visibility("default")))
+#endif
+
+extern "C" PLUGIN_ENTRY AIErr PluginMain(const char* caller, const char* selector, void* message) {
   if (is(caller, kSPInterfaceCaller) && is(selector, kSPInterfaceStartupSelector)) {
     auto* startup = static_cast<SPInterfaceMessage*>(message);
     plugin = new (std::nothrow) LumetraPlugin(startup->d.self);

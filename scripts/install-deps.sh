@@ -11,21 +11,11 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   chromium nodejs libxml2-utils
   clang clang-format libclang-rt-14-dev
+  # cross-build and run the Windows plug-in (scripts/test-windows.sh)
+  g++-mingw-w64-x86-64-posix wine64
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-if ! command -v npm >/dev/null 2>&1; then
-  sudo_cmd=""; [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends npm
-fi
+"$here/scripts/apt-install.sh" "${packages[@]}"
+command -v npm >/dev/null 2>&1 || "$here/scripts/apt-install.sh" npm
 if [ -f "$here/tests/browser/package.json" ]; then
   (cd "$here/tests/browser" && if [ -f package-lock.json ]; then npm ci --no-audit --no-fund --silent; else npm install --no-audit --no-fund --silent; fi)
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds Lumetra and runs every test: unit tests and the support script's
-# tests in Node (both through ctest), then the browser tests in Chromium.
+# tests in Node and the Windows plug-in's checks with its export under Wine (all through ctest), then
+# the browser tests in Chromium.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"

@@ -15,30 +15,42 @@ bool isUnreserved(unsigned char c) {
          c == '_' || c == '~' || c == '/';
 }
 
+// Texts are UTF-8 on every platform, also where the system names files otherwise (Windows).
+fs::path fromText(const ai::UnicodeString& path) {
+  const std::string& text = path.as_UTF8();
+  return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string toText(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 const AIFilePathSuite filePathSuite{
     .GetDirectory = [](const ai::UnicodeString& path, ai::UnicodeString& directory) -> AIErr {
-      fs::path parent = fs::path(path.as_UTF8()).parent_path();
-      std::string text = parent.empty() ? std::string(".") : parent.string();
-      if (!text.ends_with('/')) text += '/';
+      fs::path parent = fromText(path).parent_path();
+      std::string text = parent.empty() ? std::string(".") : toText(parent);
+      const char separator = static_cast<char>(fs::path::preferred_separator);
+      if (!text.ends_with('/') && !text.ends_with(separator)) text += separator;
       directory.assign(text);
       return kNoErr;
     },
     .GetFileNameNoExt = [](const ai::UnicodeString& path, ai::UnicodeString& name) -> AIErr {
-      name.assign(fs::path(path.as_UTF8()).stem().string());
+      name.assign(toText(fromText(path).stem()));
       return kNoErr;
     },
     .Exists = [](const ai::UnicodeString& path, AIBoolean* exists) -> AIErr {
       std::error_code error;
-      *exists = fs::exists(fs::path(path.as_UTF8()), error);
+      *exists = fs::exists(fromText(path), error);
       return kNoErr;
     },
     .GetAsURL = [](const ai::UnicodeString& path, ai::UnicodeString& url) -> AIErr {
       // A relative path stays relative ("file:" and the path), so a name beside the page keeps
       // referring to the page's folder wherever the page is opened from.
-      const fs::path source(path.as_UTF8());
+      const fs::path source = fromText(path);
       std::string text = source.is_absolute() ? "file://" : "file:";
       static constexpr char hex[] = "0123456789ABCDEF";
-      for (unsigned char c : source.lexically_normal().string()) {
+      for (unsigned char c : toText(source.lexically_normal())) {
         if (isUnreserved(c)) {
           text += static_cast<char>(c);
         } else {

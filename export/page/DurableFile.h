@@ -1,6 +1,6 @@
 // The platform's steps for writing a file durably and giving it its name in one step. Each returns
 // a result code (0, or the system's reason as ai::fileErrorCode gives it) and throws nothing; the
-// POSIX form is DurableFilePosix.cpp, and another platform's sits beside it.
+// POSIX form is DurableFilePosix.cpp, the Windows form DurableFileWindows.cpp.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +20,9 @@ struct TemporaryFile {
 };
 AIErr createBeside(const std::string& target, TemporaryFile& file);
 AIErr writeAll(TemporaryFile& file, const char* data, size_t size);
+// Text, as the platform's text files have it: each line feed becomes the platform's line break
+// (CR LF on Windows).
+AIErr writeText(TemporaryFile& file, const char* text, size_t size);
 // Everything written reaches the disk, then the file is closed.
 AIErr finish(TemporaryFile& file);
 // Closes the file, if open, and removes it.

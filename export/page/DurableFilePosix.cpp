@@ -75,6 +75,10 @@ AIErr writeAll(TemporaryFile& file, const char* data, size_t size) {
   return kNoErr;
 }
 
+AIErr writeText(TemporaryFile& file, const char* text, size_t size) {
+  return writeAll(file, text, size);
+}
+
 AIErr finish(TemporaryFile& file) {
   const int fd = static_cast<int>(file.handle);
   file.handle = -1;

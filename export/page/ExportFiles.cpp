@@ -103,7 +103,7 @@ void replaceWithFinished(const std::string& temporary, const std::string& target
 void writeFileIfAbsent(const std::string& path, std::string_view text, const std::string& what) {
   durable::TemporaryFile file;
   checkWrite(durable::createBeside(path, file), path, what);
-  AIErr error = durable::writeAll(file, text.data(), text.size());
+  AIErr error = durable::writeText(file, text.data(), text.size());
   if (error == kNoErr) error = durable::finish(file);
   if (error != kNoErr) durable::discard(file);
   checkWrite(error, path, what);

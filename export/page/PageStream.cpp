@@ -73,7 +73,7 @@ class PageFileBuffer : public std::streambuf {
  private:
   bool writeAll(const char* text, std::streamsize count) {
     if (error_ == kNoErr && !file_.isOpen()) error_ = kCantHappenErr;
-    if (error_ == kNoErr) error_ = durable::writeAll(file_, text, static_cast<size_t>(count));
+    if (error_ == kNoErr) error_ = durable::writeText(file_, text, static_cast<size_t>(count));
     return error_ == kNoErr;
   }
 
