@@ -48,8 +48,9 @@ std::unique_ptr<ImportContext> makeDocumentContext(const XmlFile& xml, Diagnosti
   forEachElement(xml.root(), [&](pugi::xml_node node) {
     if (const char* id = node.attribute("id").value(); *id) context->ids.emplace(id, node);
   });
-  if (std::string_view(xml.root().attribute("xmlns").value()) != "http://www.w3.org/2000/svg" &&
-      std::string_view(xml.root().attribute("xmlns:svg").value()) != "http://www.w3.org/2000/svg")
+  constexpr std::string_view svgNamespace = "http://www.w3.org/2000/svg";
+  if (xml.root().attribute("xmlns").value() != svgNamespace &&
+      xml.root().attribute("xmlns:svg").value() != svgNamespace)
     diagnostics.warn(xml.locate(xml.root()),
                      "the document does not declare the SVG namespace; browsers will not show it");
   return context;

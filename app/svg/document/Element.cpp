@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/svg/document/Builders.h"
+#include "app/svg/document/ElementKinds.h"
 #include "app/svg/effects/Blend.h"
 #include "app/svg/effects/ElementEffects.h"
 #include "app/svg/geometry/Shapes.h"
@@ -26,25 +27,6 @@ Builder builderFor(std::string_view name) {
   if (name == "foreignObject" || name == "video" || name == "audio" || name == "iframe" || name == "canvas")
     return buildForeign;
   return nullptr;
-}
-
-// Elements that draw nothing where they stand; some are drawn through references.
-bool isNeverRendered(std::string_view name) {
-  static constexpr std::string_view names[] = {
-      "defs",         "style",     "title",  "desc",   "metadata",   "linearGradient",   "radialGradient",
-      "pattern",      "clipPath",  "mask",   "marker", "symbol",     "filter",           "script",
-      "font",         "font-face", "cursor", "view",   "animate",    "animateTransform", "animateMotion",
-      "animateColor", "set",       "mpath",  "stop",   "solidcolor", "meshgradient",     "hatch",
-      "color-profile"};
-  for (std::string_view n : names)
-    if (n == name) return true;
-  return false;
-}
-
-// Elements of other namespaces (editor data such as sodipodi:namedview) are not SVG.
-bool isForeignNamespace(pugi::xml_node element) {
-  const std::string_view name = element.name();
-  return name.find(':') != std::string_view::npos && !name.starts_with("svg:");
 }
 
 std::string withoutControlCharacters(std::string_view text) {
@@ -97,7 +79,7 @@ Matrix elementTransform(ImportContext& context, pugi::xml_node element, const Sc
 
 pugi::xml_node chosenSwitchChild(pugi::xml_node element) {
   for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element || isForeignNamespace(child)) continue;
+    if (child.type() != pugi::node_element || isForeignElement(child)) continue;
     // No extension is supported; features are always there; languages fall back to English.
     if (child.attribute("requiredExtensions")) continue;
     if (const auto language = child.attribute("systemLanguage")) {
@@ -110,7 +92,7 @@ pugi::xml_node chosenSwitchChild(pugi::xml_node element) {
 }
 
 std::unique_ptr<model::Art> convertElement(ImportContext& context, pugi::xml_node element, const Scope& scope) {
-  if (element.type() != pugi::node_element || isForeignNamespace(element)) return nullptr;
+  if (element.type() != pugi::node_element || isForeignElement(element)) return nullptr;
   const std::string_view name = localName(element);
   if (isNeverRendered(name)) return nullptr;
   const Builder build = builderFor(name);

@@ -73,9 +73,7 @@ class MarkupWriter {
   void write(pugi::xml_node element, int depth) {
     if (depth > maxDepth) return;
     const std::string_view name = localName(element);
-    const std::string_view fullName = element.name();
-    const bool isOtherNamespace = fullName.find(':') != std::string_view::npos && !fullName.starts_with("svg:");
-    if (name == "script" || isOtherNamespace) return;
+    if (name == "script" || isForeignElement(element)) return;
     out_ += '<';
     out_ += name;
     std::vector<std::string> ids;

@@ -35,6 +35,11 @@ std::string_view localName(pugi::xml_node node) {
   return name;
 }
 
+bool isForeignElement(pugi::xml_node node) {
+  const std::string_view name = node.name();
+  return name.find(':') != std::string_view::npos && !name.starts_with("svg:");
+}
+
 std::unique_ptr<XmlFile> XmlFile::load(const std::filesystem::path& path, Diagnostics& diagnostics,
                                        const XmlLimits& limits) {
   return parse(readFile(path, limits), path, diagnostics, limits);

@@ -46,5 +46,7 @@ class XmlFile {
 
 // The element's name without an "svg:" prefix.
 std::string_view localName(pugi::xml_node node);
+// An element of another namespace (editor data such as sodipodi:namedview), which is not SVG.
+bool isForeignElement(pugi::xml_node node);
 
 }  // namespace lumetra::svg

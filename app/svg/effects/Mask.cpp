@@ -1,6 +1,7 @@
 #include "app/svg/effects/Mask.h"
 
 #include "app/svg/document/Element.h"
+#include "app/svg/document/ElementKinds.h"
 #include "app/svg/document/Markup.h"
 #include "app/svg/effects/Clip.h"
 #include "app/svg/effects/Picture.h"
@@ -37,7 +38,7 @@ bool isCuttingOnly(ImportContext& context, pugi::xml_node container, const Compu
       continue;
     }
     if (!isShapeElement(name)) {
-      if (name == "title" || name == "desc" || name == "metadata") continue;
+      if (isDescriptive(name)) continue;
       return false;
     }
     if (!style.isVisible) continue;

@@ -2,27 +2,11 @@
 
 #include <cctype>
 
+#include "app/text/Utf8.h"
+
 namespace lumetra::svg {
 
 namespace {
-
-void appendUtf8(std::string& out, unsigned code) {
-  if (code < 0x80) {
-    out += char(code);
-  } else if (code < 0x800) {
-    out += char(0xC0 | (code >> 6));
-    out += char(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += char(0xE0 | (code >> 12));
-    out += char(0x80 | ((code >> 6) & 0x3F));
-    out += char(0x80 | (code & 0x3F));
-  } else {
-    out += char(0xF0 | (code >> 18));
-    out += char(0x80 | ((code >> 12) & 0x3F));
-    out += char(0x80 | ((code >> 6) & 0x3F));
-    out += char(0x80 | (code & 0x3F));
-  }
-}
 
 // "_xHH_" (2 to 6 hex digits) at `at`: its length, and the code point.
 std::size_t escapeAt(std::string_view id, std::size_t at, unsigned& code) {
@@ -59,7 +43,7 @@ std::string decodeLayerId(std::string_view id) {
   for (std::size_t i = 0; i < id.size();) {
     unsigned code = 0;
     if (const std::size_t length = escapeAt(id, i, code)) {
-      appendUtf8(out, code);
+      text::appendUtf8(out, code);
       i += length;
     } else {
       out += id[i] == '_' ? ' ' : id[i];

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "app/svg/document/Element.h"
+#include "app/svg/document/ElementKinds.h"
 #include "app/svg/effects/Blend.h"
 #include "app/svg/layers/LayerIdDecoding.h"
 
@@ -23,18 +24,11 @@ bool isInkscapeDocument(pugi::xml_node container) {
 
 // Children that may draw: elements of the SVG namespace that are not definitions or metadata.
 std::vector<pugi::xml_node> drawableChildren(pugi::xml_node container) {
-  static constexpr std::string_view skipped[] = {"defs",   "style",          "title",          "desc",    "metadata",
-                                                 "script", "linearGradient", "radialGradient", "pattern", "clipPath",
-                                                 "mask",   "marker",         "symbol",         "filter"};
   std::vector<pugi::xml_node> nodes;
   for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    const std::string_view name = child.name();
-    if (name.find(':') != std::string_view::npos && !name.starts_with("svg:")) continue;
-    bool isSkipped = false;
-    for (std::string_view s : skipped)
-      isSkipped = isSkipped || localName(child) == s;
-    if (!isSkipped) nodes.push_back(child);
+    if (child.type() != pugi::node_element || isForeignElement(child)) continue;
+    const std::string_view name = localName(child);
+    if (!isDefinition(name) && !isDescriptive(name)) nodes.push_back(child);
   }
   return nodes;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/svg/document/ElementKinds.h"
 #include "app/svg/style/Units.h"
 #include "app/text/Utf8.h"
 
@@ -27,14 +28,6 @@ ComputedStyle inheritable(const ComputedStyle& parent) {
   ComputedStyle style = parent;
   style.text.baselineShift = 0;
   return style;
-}
-
-bool isIgnoredInText(std::string_view name) {
-  static constexpr std::string_view names[] = {"title", "desc",         "metadata",         "animate",
-                                               "set",   "animateColor", "animateTransform", "animateMotion"};
-  for (std::string_view n : names)
-    if (n == name) return true;
-  return false;
 }
 
 class Collector {
@@ -65,7 +58,7 @@ class Collector {
       content_.spans.push_back({child, std::move(style), content_.characters.size(), 0, span, path, 0});
       element(child, inner, isSpacePreservedBy(child, isPreserved));
       content_.spans[inner].end = content_.characters.size();
-    } else if (!isIgnoredInText(name) && name.find(':') == std::string_view::npos) {
+    } else if (!isDescriptive(name) && !isAnimation(name) && !isForeignElement(child)) {
       context_.warn(child, "<" + std::string(name) + "> inside text is not supported; left out");
     }
   }
