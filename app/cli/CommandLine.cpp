@@ -39,8 +39,8 @@ std::string suggestion(const std::string& unknown, const std::vector<std::string
   return best.empty() ? std::string() : " (did you mean '" + best + "'?)";
 }
 
-const std::vector<std::string> knownWords = {"export",    "layers",   "dump",   "--output", "--debug",
-                                             "--no-open", "--plugin", "--help", "--version"};
+const std::vector<std::string> knownWords = {"export",    "layers",   "dump",          "--output", "--debug",
+                                             "--no-open", "--plugin", "--allow-files", "--help",   "--version"};
 
 }  // namespace
 
@@ -59,6 +59,10 @@ int run(int argc, char** argv) {
   bool noOpen = false;
   exportCommand->add_flag("--no-open", noOpen, "Do not open the page in the browser");
   exportCommand->add_option("--plugin", plugin, "The plug-in library (default: Lumetra.so beside lumetra)");
+  exportCommand
+      ->add_option("--allow-files", request.allowedFolders,
+                   "Also read image files from DIR and below (repeatable; the drawing's folder always)")
+      ->type_name("DIR");
 
   std::filesystem::path layersInput;
   auto* layersCommand = app.add_subcommand("layers", "List the top-level layers as the exporter reads their names");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumetra::cli {
 
@@ -16,6 +17,8 @@ struct ExportRequest {
   bool isDebug = false;
   bool mayOpen = true;
   std::optional<std::filesystem::path> plugin;
+  // Folders beyond the drawing's own that its image files may come from.
+  std::vector<std::filesystem::path> allowedFolders;
 };
 
 int runExport(const ExportRequest& request);

@@ -18,7 +18,7 @@ std::string lowerExtension(const std::filesystem::path& input) {
 
 }  // namespace
 
-LoadedDocument loadDocument(const std::filesystem::path& input) {
+LoadedDocument loadDocument(const std::filesystem::path& input, const model::FileAccess& files) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(input, error)) {
     throw std::runtime_error(input.string() + ": " +
@@ -30,7 +30,7 @@ LoadedDocument loadDocument(const std::filesystem::path& input) {
   const std::string extension = lowerExtension(input);
   if (extension == ".svg" || extension == ".svgz") {
     svg::Diagnostics diagnostics;
-    loaded.document = svg::importSvg(input, diagnostics);
+    loaded.document = svg::importSvg(input, diagnostics, files);
     for (const auto& warning : diagnostics.warnings()) {
       loaded.warnings.push_back(svg::formatDiagnostic(warning.location, warning.message));
     }
@@ -41,6 +41,12 @@ LoadedDocument loadDocument(const std::filesystem::path& input) {
     json::ReadResult result = json::readDocument(input);
     loaded.document = std::move(result.document);
     loaded.warnings = std::move(result.warnings);
+    // The SVG importer leaves such files out as it reads; a JSON document names them as they are.
+    model::FileAccess access = files;
+    access.allow(input.parent_path());
+    for (const std::string& file : model::leaveOutFilesOutside(loaded.document, access)) {
+      loaded.warnings.push_back(input.string() + ": image file '" + file + "' " + model::outsideTheFolder);
+    }
   } else {
     throw std::runtime_error(input.string() + ": unknown document type '" + extension +
                              "' (expected .svg, .svgz or .json)");

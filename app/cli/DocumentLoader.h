@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/model/Document.h"
+#include "app/model/FileAccess.h"
 
 namespace lumetra::cli {
 
@@ -14,6 +15,7 @@ struct LoadedDocument {
 };
 
 // Throws std::runtime_error whose text names the file (and line where known) and the problem.
-LoadedDocument loadDocument(const std::filesystem::path& input);
+// Image files come from the input's folder and below, and from the folders `files` allows.
+LoadedDocument loadDocument(const std::filesystem::path& input, const model::FileAccess& files = {});
 
 }  // namespace lumetra::cli

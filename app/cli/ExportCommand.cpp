@@ -65,7 +65,10 @@ int runExport(const ExportRequest& request) {
   }
   LoadedDocument loaded;
   try {
-    loaded = loadDocument(request.input);
+    model::FileAccess files;
+    for (const fs::path& folder : request.allowedFolders)
+      files.allow(folder);
+    loaded = loadDocument(request.input, files);
   } catch (const std::exception& error) {
     reportError(error.what());
     return exitFailure;

@@ -69,10 +69,14 @@ void shapeSegment(const Segment& segment, std::string_view utf8, const std::vect
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
   const double scale = size / unitsPerEm(segment.font);
   double pen = 0;
+  // The character of a glyph is the last of the segment that starts at or before its cluster: a
+  // binary search, so a long line costs its length, not its length squared.
+  const auto segmentStart = points.begin() + static_cast<std::ptrdiff_t>(segment.first);
+  const auto segmentEnd = points.begin() + static_cast<std::ptrdiff_t>(segment.end);
   for (unsigned g = 0; g < count; ++g) {
-    size_t index = segment.first;
-    while (index + 1 < segment.end && points[index + 1].offset <= infos[g].cluster)
-      ++index;
+    const auto after = std::upper_bound(segmentStart + 1, segmentEnd, infos[g].cluster,
+                                        [](size_t cluster, const CodePoint& point) { return cluster < point.offset; });
+    const size_t index = static_cast<size_t>(after - points.begin()) - 1;
     const double advance = positions[g].x_advance * scale;
     glyphs.push_back({segment.font, infos[g].codepoint, pen + positions[g].x_offset * scale,
                       positions[g].y_offset * scale, advance, index});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/model/Document.h"
+#include "app/model/FileAccess.h"
 #include "app/svg/document/Diagnostics.h"
 #include "app/svg/document/XmlFile.h"
 #include "app/svg/geometry/Geometry.h"
@@ -47,6 +48,8 @@ struct ImportContext {
   StyleCascade cascade;
   model::Document& document;
   ImportLimits limits;
+  // Where image files may be read from; shared with the SVG images inside the document.
+  model::FileAccess files;
   std::unordered_map<std::string, pugi::xml_node> ids;
   std::size_t convertedElements = 0;
   bool isOverBudget = false;

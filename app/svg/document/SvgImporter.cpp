@@ -116,11 +116,13 @@ void addArtboard(ImportContext& context, const RootViewport& viewport, const Com
   linkChildren(*bottom->group);
 }
 
-model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics& diagnostics) {
+model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics& diagnostics, model::FileAccess files) {
   const std::filesystem::path& path = xml->path();
   model::Document document;
   auto contextHolder = makeDocumentContext(*xml, diagnostics, document);
   ImportContext& context = *contextHolder;
+  context.files = std::move(files);
+  context.files.allow(path.parent_path());
   const pugi::xml_node root = xml->root();
   const ComputedStyle initial;
   const ComputedStyle rootStyle = context.cascade.compute(root, initial);
@@ -141,12 +143,13 @@ model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics&
 
 }  // namespace
 
-model::Document importSvgText(std::string text, const std::filesystem::path& path, Diagnostics& diagnostics) {
-  return importDocument(XmlFile::parse(std::move(text), path, diagnostics), diagnostics);
+model::Document importSvgText(std::string text, const std::filesystem::path& path, Diagnostics& diagnostics,
+                              model::FileAccess files) {
+  return importDocument(XmlFile::parse(std::move(text), path, diagnostics), diagnostics, std::move(files));
 }
 
-model::Document importSvg(const std::filesystem::path& path, Diagnostics& diagnostics) {
-  return importDocument(XmlFile::load(path, diagnostics), diagnostics);
+model::Document importSvg(const std::filesystem::path& path, Diagnostics& diagnostics, model::FileAccess files) {
+  return importDocument(XmlFile::load(path, diagnostics), diagnostics, std::move(files));
 }
 
 }  // namespace lumetra::svg

@@ -5,15 +5,18 @@
 #include <string>
 
 #include "app/model/Document.h"
+#include "app/model/FileAccess.h"
 #include "app/svg/document/Diagnostics.h"
 #include "app/svg/document/ImportError.h"
 
 namespace lumetra::svg {
 
 // Throws ImportError (file, line, column) when the file is not a readable SVG
-// document; what can only be partly shown goes to the diagnostics as warnings.
-model::Document importSvg(const std::filesystem::path& path, Diagnostics& diagnostics);
+// document; what can only be partly shown goes to the diagnostics as warnings. Image files are
+// read from the document's folder and below, and from the folders `files` allows.
+model::Document importSvg(const std::filesystem::path& path, Diagnostics& diagnostics, model::FileAccess files = {});
 // The same for SVG text already in memory; `path` names it and resolves image files.
-model::Document importSvgText(std::string text, const std::filesystem::path& path, Diagnostics& diagnostics);
+model::Document importSvgText(std::string text, const std::filesystem::path& path, Diagnostics& diagnostics,
+                              model::FileAccess files = {});
 
 }  // namespace lumetra::svg

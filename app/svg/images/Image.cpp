@@ -119,6 +119,10 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
       context.warn(element, "image file '" + std::string(href) + "' not found; left out");
       return nullptr;
     }
+    if (!context.files.mayRead(*file)) {
+      context.warn(element, "image file '" + std::string(href) + "' " + model::outsideTheFolder);
+      return nullptr;
+    }
     if (file->extension() == ".svg" || file->extension() == ".svgz") {
       std::ifstream stream(*file, std::ios::binary);
       auto text = svgText(context, element,

@@ -131,6 +131,47 @@ TEST_F(CommandLineTest, FailuresSayWhatIsWrongAndExitNonZero) {
   EXPECT_FALSE(fs::exists(folder / "broken.html"));
 }
 
+// Image files come from the drawing's folder and below: one elsewhere (by a relative name, or by a
+// link inside the folder) is left out with a warning naming the option, unless that option allows
+// its folder. The same holds for files a JSON document links.
+TEST_F(CommandLineTest, ImagesOutsideTheDrawingsFolderNeedAllowFiles) {
+  const fs::path png = fs::path(LUMETRA_SOURCE_DIR) / "tests/fixtures/svg/red-4x2.png";
+  fs::create_directories(folder / "art" / "sub");
+  fs::create_directories(folder / "private");
+  fs::copy_file(png, folder / "art" / "sub" / "inside.png");
+  fs::copy_file(png, folder / "private" / "secret.png");
+  fs::create_symlink(folder / "private" / "secret.png", folder / "art" / "link.png");
+  const auto image = [](const std::string& href) { return "<image width=\"4\" height=\"2\" href=\"" + href + "\"/>"; };
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\"><g id=\"A\">" +
+                          image("sub/inside.png") + image("../private/secret.png") + image("link.png") + "</g></svg>";
+  const fs::path input = write("art/drawing.svg", svg);
+  const fs::path json = write("art/linked.json", R"({"format": "lumetra-document", "version": 1, "layers": [{"title":
+      "A", "art": [{"kind": "placed", "image": {"file": "../private/secret.png", "width": 4, "height": 2}}]}]})");
+  const std::string warning = "is outside the drawing's folder; left out (--allow-files DIR reads from DIR)";
+  struct Case {
+    fs::path input;
+    std::vector<std::string> allow;
+    int leftOut;
+  };
+  const Case cases[] = {{input, {}, 2},
+                        {input, {"--allow-files", (folder / "private").string()}, 0},
+                        {json, {}, 1},
+                        {json, {"--allow-files", (folder / "private").string()}, 0}};
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments{"export", c.input.string(), "--no-open"};
+    arguments.insert(arguments.end(), c.allow.begin(), c.allow.end());
+    const Result result = runLumetra(arguments, folder);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    int warnings = 0;
+    for (size_t at = result.err.find(warning); at != std::string::npos; at = result.err.find(warning, at + 1))
+      ++warnings;
+    EXPECT_EQ(warnings, c.leftOut) << result.err;
+    const std::string page = readFile(fs::path(c.input).replace_extension(".html"));
+    EXPECT_EQ(page.find("secret.png") != std::string::npos, c.leftOut == 0) << page;
+  }
+  EXPECT_NE(readFile(folder / "art" / "drawing.html").find("sub/inside.png"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, HelpAndVersionGoToStdout) {
   const Result help = runLumetra({"--help"}, folder);
   EXPECT_EQ(help.exitCode, 0);
