@@ -3,7 +3,7 @@
 #include "host/UnicodeString.h"
 
 constexpr const char* kAIFilePathSuite = "AI File Path Suite";
-constexpr int32_t kAIFilePathSuiteVersion = aiSuiteVersion(5);
+constexpr int32_t kAIFilePathSuiteVersion = 5;  // asked for by the kit's base on every platform
 
 struct AIFilePathSuite {
   AIErr (*GetDirectory)(const ai::UnicodeString& path, ai::UnicodeString& directory);

@@ -3,6 +3,8 @@
 #include "host/AITypes.h"
 #include "host/UnicodeString.h"
 
+// The suites of the kit's base and of its About helper keep their versions on every platform;
+// the "AI" suites of a plug-in's own table are numbered by aiSuiteVersion.
 constexpr const char* kSPAccessSuite = "SP Access Suite";
 constexpr int32_t kSPAccessSuiteVersion = 3;
 constexpr const char* kSPPluginsSuite = "SP Plug-ins Suite";
@@ -12,15 +14,15 @@ constexpr int32_t kSPPluginsSuiteVersion = 4;
 constexpr int32_t kSPPluginsSuiteVersion = 6;
 #endif
 constexpr const char* kAINotifierSuite = "AI Notifier Suite";
-constexpr int32_t kAINotifierSuiteVersion = aiSuiteVersion(4);
+constexpr int32_t kAINotifierSuiteVersion = 4;
 constexpr const char* kAIContextSuite = "AI Context Suite";
-constexpr int32_t kAIContextSuiteVersion = aiSuiteVersion(8);
+constexpr int32_t kAIContextSuiteVersion = 8;
 constexpr const char* kAIUserSuite = "AI User Suite";
-constexpr int32_t kAIUserSuiteVersion = aiSuiteVersion(14);
+constexpr int32_t kAIUserSuiteVersion = 14;
 constexpr const char* kAIFoldersSuite = "AI Folders Suite";
-constexpr int32_t kAIFoldersSuiteVersion = aiSuiteVersion(5);
+constexpr int32_t kAIFoldersSuiteVersion = 5;
 constexpr const char* kAIMenuSuite = "AI Menu Suite";
-constexpr int32_t kAIMenuSuiteVersion = aiSuiteVersion(11);
+constexpr int32_t kAIMenuSuiteVersion = 11;
 constexpr const char* kAIFileFormatSuite = "AI File Format Suite";
 constexpr int32_t kAIFileFormatSuiteVersion = aiSuiteVersion(14);
 
