@@ -77,6 +77,9 @@ elif [ ! -x "$lumetra" ]; then
 else
   # A prefix of its own, without desktop entries; "opening" a page copies it, so that the test sees
   # which file the plug-in asked the system to open.
+  # Wine reads file names and arguments in the locale's encoding, so the locale is UTF-8 whatever
+  # the caller's is.
+  export LC_ALL=C.UTF-8
   export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   "$wine" wineboot --init >/dev/null 2>&1
   windowsPath() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
