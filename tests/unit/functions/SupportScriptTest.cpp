@@ -62,6 +62,9 @@ TEST(SupportScript, TheEmbeddedScriptsAreTheFilesInTheTreeByteForByte) {
     const std::string file = treeFile(script.file);
     EXPECT_FALSE(file.empty()) << script.file;
     EXPECT_EQ(file, script.embedded) << script.file;
+    // What follows a script on the page or in its file comes right after its closing brace: an
+    // editor's final line break would show up there.
+    EXPECT_TRUE(file.ends_with('}')) << script.file;
   }
 }
 
