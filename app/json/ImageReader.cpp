@@ -31,8 +31,9 @@ model::Image readImage(const Value& value) {
   }
   if (auto mime = object.find("mime")) {
     image.mimeType = mime->string();
-    if (image.mimeType != "image/png" && image.mimeType != "image/jpeg") {
-      mime->fail("the image type must be \"image/png\" or \"image/jpeg\"");
+    if (image.mimeType != "image/png" && image.mimeType != "image/jpeg" && image.mimeType != "image/gif" &&
+        image.mimeType != "image/webp") {
+      mime->fail("the image type must be \"image/png\", \"image/jpeg\", \"image/gif\" or \"image/webp\"");
     }
   } else if (!image.encoded.empty()) {
     value.fail("missing required field 'mime' (image data needs its type)");

@@ -56,9 +56,9 @@ struct RenderMarkup {
 };
 
 struct Image {
-  // Encoded image file bytes (PNG or JPEG) of raster art; empty for placed art.
+  // Encoded image file bytes (PNG, JPEG, GIF or WebP) of raster art; empty for placed art.
   std::vector<std::uint8_t> encoded;
-  std::string mimeType;  // "image/png" or "image/jpeg"
+  std::string mimeType;  // "image/png", "image/jpeg", "image/gif" or "image/webp"
   // Placed art: the linked file (absolute path); raster art: the file it was made from, if any.
   std::string file;
   int pixelWidth = 0;

@@ -54,10 +54,39 @@ const AIPlacedSuite placedSuite{
     },
 };
 
+const char* extensionOf(const model::Image& image) {
+  if (image.encoded.empty()) return "";
+  if (image.mimeType == "image/png") return ".png";
+  if (image.mimeType == "image/jpeg") return ".jpg";
+  if (image.mimeType == "image/gif") return ".gif";
+  if (image.mimeType == "image/webp") return ".webp";
+  return "";
+}
+
 const AIRasterSuite rasterSuite{
     .GetRasterFilePath = [](AIArtHandle art, ai::UnicodeString& path) -> AIErr {
       path.assign(imageOf(art).file);
       return kNoErr;
+    },
+    .GetRasterInfo = [](AIArtHandle art, AIRasterRecord* info) -> AIErr {
+      const model::Image& image = imageOf(art);
+      info->bounds = {0, 0, image.pixelWidth, image.pixelHeight};
+      return kNoErr;
+    },
+    .GetRasterMatrix = [](AIArtHandle art, AIRealMatrix* matrix) -> AIErr {
+      const model::Matrix& m = imageOf(art).matrix;
+      *matrix = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+      return kNoErr;
+    },
+    .GetRasterImageExtension = [](AIArtHandle art, ai::UnicodeString& extension) -> AIErr {
+      extension.assign(extensionOf(imageOf(art)));
+      return kNoErr;
+    },
+    .WriteRasterImage = [](AIArtHandle art, AIDataFilter filter) -> AIErr {
+      const model::Image& image = imageOf(art);
+      if (filter == nullptr || *extensionOf(image) == '\0') return kBadParameterErr;
+      auto count = static_cast<int32_t>(image.encoded.size());
+      return writeToDataFilter(filter, reinterpret_cast<const char*>(image.encoded.data()), &count);
     },
 };
 

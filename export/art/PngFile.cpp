@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "export/page/DurableFile.h"
 #include "export/page/ExportFiles.h"
@@ -46,12 +47,9 @@ double pngScaleFactor(double width, double height) {
   return factor;
 }
 
-PixelSize writePng(AIArtHandle art, const std::string& fullPath) {
-  AIRealRect bounds;
-  sAIArt->GetArtBounds(art, &bounds);
-  const double width = bounds.right - bounds.left;
-  const double height = bounds.top - bounds.bottom;
-  // The host writes the PNG under a temporary name beside it, which takes the PNG's name once
+void writeThroughHost(const std::string& fullPath, const std::function<AIErr(AIDataFilter)>& write,
+                      const std::function<void(const std::string&)>& readBack) {
+  // The host writes the file under a temporary name beside it, which takes the file's name once
   // the file is complete.
   durable::TemporaryFile temporary;
   checkWrite(durable::createBeside(fullPath, temporary), fullPath, picture);
@@ -62,16 +60,7 @@ PixelSize writePng(AIArtHandle art, const std::string& fullPath) {
                                              &filter);
   }
   if (error == kNoErr && filter != nullptr) error = sAIDataFilter->LinkDataFilter(nullptr, filter);
-  if (error == kNoErr) {
-    AIImageOptPNGParams params;
-    params.resolution = static_cast<float>(72 * pngScaleFactor(width, height));
-    params.outWidth = static_cast<int32_t>(width);
-    params.outHeight = static_cast<int32_t>(height);
-    // Art the host cannot render leaves an empty file, which reads as 0 by 0; a file that cannot
-    // be written ends the export.
-    const AIErr rendered = sAIImageOpt->MakePNG24(art, filter, params, alwaysContinue);
-    if (ai::isFileError(rendered)) error = rendered;
-  }
+  if (error == kNoErr) error = write(filter);
   // Unlinking also frees a filter whose file did not open, and closes the file.
   if (filter != nullptr) {
     AIDataFilter previous = nullptr;
@@ -80,8 +69,27 @@ PixelSize writePng(AIArtHandle art, const std::string& fullPath) {
   }
   if (error != kNoErr) durable::discard(temporary);
   checkWrite(error, fullPath, picture);
-  const PixelSize size = readPngSize(temporary.path);
+  if (readBack) readBack(temporary.path);
   replaceWithFinished(temporary.path, fullPath, picture);
+}
+
+PixelSize writePng(AIArtHandle art, const std::string& fullPath) {
+  AIRealRect bounds;
+  sAIArt->GetArtBounds(art, &bounds);
+  const double width = bounds.right - bounds.left;
+  const double height = bounds.top - bounds.bottom;
+  PixelSize size;
+  const auto render = [&](AIDataFilter filter) -> AIErr {
+    AIImageOptPNGParams params;
+    params.resolution = static_cast<float>(72 * pngScaleFactor(width, height));
+    params.outWidth = static_cast<int32_t>(width);
+    params.outHeight = static_cast<int32_t>(height);
+    // Art the host cannot render leaves an empty file, which reads as 0 by 0; a file that cannot
+    // be written ends the export.
+    const AIErr rendered = sAIImageOpt->MakePNG24(art, filter, params, alwaysContinue);
+    return ai::isFileError(rendered) ? rendered : kNoErr;
+  };
+  writeThroughHost(fullPath, render, [&](const std::string& written) { size = readPngSize(written); });
   return size;
 }
 

@@ -1,5 +1,6 @@
 // PNG files of art, rendered by the host into the page's folder, and their pixel size read back.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "host/AITypes.h"
@@ -15,6 +16,11 @@ struct PixelSize {
 bool hasArea(const AIRealRect& bounds);
 // Pixels per point: at least one pixel on the smaller side, at most 65535 on the larger.
 double pngScaleFactor(double width, double height);
+// A file of the page's folder written by the host into a data filter, complete or absent: a write
+// that fails throws FileError. readBack, when given, reads the finished file before it takes its
+// name (which may happen only at the export's end).
+void writeThroughHost(const std::string& fullPath, const std::function<AIErr(AIDataFilter)>& write,
+                      const std::function<void(const std::string&)>& readBack = {});
 // A PNG the host cannot render reads as 0 by 0; one that cannot be written throws FileError,
 // and the file is then left as it was.
 // Returns the pixel size of what was written (the file may take its name only at the export's end).

@@ -1,11 +1,13 @@
 #include "export/art/RasterArt.h"
 
+#include "export/art/CanvasSpace.h"
 #include "export/art/ImageDrawing.h"
 #include "export/art/PngFile.h"
 #include "export/page/ExportFiles.h"
 #include "export/page/PageStream.h"
 #include "export/page/Resources.h"
 #include "export/page/TextUtilities.h"
+#include "host/Error.h"
 #include "host/FilePath.h"
 #include "host/suites/DocumentSuites.h"
 #include "host/suites/ImageSuites.h"
@@ -20,6 +22,27 @@ std::string baseName(const std::string& sourcePath) {
   return name.empty() ? "image" : name;
 }
 
+// The raster's own image file, drawn with the raster's own mapping of its pixels: no picture of
+// it is resampled onto a grid of its bounds first.
+void drawOwnPixels(Canvas& canvas, AIArtHandle art, const std::string& base, const std::string& extension, int depth) {
+  DocumentResources& resources = canvas.resources();
+  const std::string fileName = claimUniqueFileName(resources.folder, base, extension, "the picture");
+  writeThroughHost(resources.folder + fileName,
+                   [&](AIDataFilter filter) { return sAIRaster->WriteRasterImage(art, filter); });
+  Image& image = resources.images.addImage(fileName);
+  image.isPlaced = false;
+  image.alt = altText(art);
+  AIRealMatrix pixels;
+  check(sAIRaster->GetRasterMatrix(art, &pixels));
+  canvas.setStateDepth(depth + 1);
+  pageStream << "\n" << indent(depth + 1) << canvas.contextName << ".transform(";
+  writeMatrix(toCanvasSpace(canvas, pixels));
+  pageStream << ");";
+  writeDrawImage(image, canvas, 0, 0);
+  canvas.setStateDepth(depth);
+  writeDebugFrame(canvas, canvasBounds(canvas, art));
+}
+
 }  // namespace
 
 void drawRasterArt(Canvas& canvas, AIArtHandle art, int depth) {
@@ -30,6 +53,12 @@ void drawRasterArt(Canvas& canvas, AIArtHandle art, int depth) {
   AIRealRect artBounds;
   sAIArt->GetArtBounds(art, &artBounds);
   if (!hasArea(artBounds)) return;
+  ai::UnicodeString extension;
+  sAIRaster->GetRasterImageExtension(art, extension);
+  if (!extension.empty()) {
+    drawOwnPixels(canvas, art, baseName(source.as_Platform()), extension.as_Platform(), depth);
+    return;
+  }
   DocumentResources& resources = canvas.resources();
   const std::string fileName =
       claimUniqueFileName(resources.folder, baseName(source.as_Platform()), ".png", "the picture");

@@ -11,7 +11,7 @@ RenderingDecision byKind(int kind) {
     case kPathArt: return {Rendering::Canvas, false, false, "outline, clip, fill and stroke"};
     case kCompoundPathArt: return {Rendering::Canvas, false, false, "one canvas path of all members"};
     case kPlacedArt: return {Rendering::Canvas, false, false, "drawImage of the linked file"};
-    case kRasterArt: return {Rendering::Raster, false, false, "embedded bitmap written as a PNG"};
+    case kRasterArt: return {Rendering::Canvas, false, false, "drawImage of its own pixels, with its own mapping"};
     case kPluginArt: return {Rendering::Canvas, false, false, "its result art, Pathfinder style applied"};
     case kMeshArt: return {Rendering::Raster, false, false, "gradient meshes have no canvas equivalent"};
     case kTextFrameArt: return {Rendering::Canvas, false, false, "drawn by the text module"};

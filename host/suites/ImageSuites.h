@@ -32,6 +32,14 @@ struct AIPlacedSuite {
 struct AIRasterSuite {
   // The file the raster was made from; empty when it has none.
   AIErr (*GetRasterFilePath)(AIArtHandle raster, ai::UnicodeString& path);
+  // The raster's own pixel size.
+  AIErr (*GetRasterInfo)(AIArtHandle raster, AIRasterRecord* info);
+  // Maps the raster's pixels (x right, y down, origin at the top-left) into artwork coordinates.
+  AIErr (*GetRasterMatrix)(AIArtHandle raster, AIRealMatrix* matrix);
+  // The file name extension of the raster's own image file (".png", ".jpg", ".gif", ".webp"),
+  // empty when it has none; and that file's bytes, written into a linked data filter.
+  AIErr (*GetRasterImageExtension)(AIArtHandle raster, ai::UnicodeString& extension);
+  AIErr (*WriteRasterImage)(AIArtHandle raster, AIDataFilter filter);
 };
 
 constexpr uint32_t kPNGFileType = 1347307366;  // 'PNGf'

@@ -104,7 +104,7 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
     }
     header = readImageHeader(uri->bytes);
     if (!header) {
-      context.warn(element, "image data of type " + uri->mediaType + " is not a PNG or JPEG image; left out");
+      context.warn(element, "image data of type " + uri->mediaType + " is not a PNG, JPEG, GIF or WebP image; left out");
       return nullptr;
     }
     art = model::Art::make(model::ArtKind::Raster);
@@ -134,7 +134,7 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
     // A JPEG's frame header can follow large metadata blocks.
     header = readImageHeader(fileStart(*file, 1 << 20));
     if (!header) {
-      context.warn(element, "image file '" + std::string(href) + "' is not a PNG or JPEG image; left out");
+      context.warn(element, "image file '" + std::string(href) + "' is not a PNG, JPEG, GIF or WebP image; left out");
       return nullptr;
     }
     art = model::Art::make(model::ArtKind::Placed);

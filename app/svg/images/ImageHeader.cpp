@@ -54,11 +54,47 @@ std::optional<ImageHeader> jpeg(std::span<const std::uint8_t> b) {
   return std::nullopt;
 }
 
+unsigned littleEndian(std::span<const std::uint8_t> b, std::size_t at, int count) {
+  unsigned value = 0;
+  for (int i = count - 1; i >= 0; --i)
+    value = (value << 8) | b[at + std::size_t(i)];
+  return value;
+}
+
+bool startsWith(std::span<const std::uint8_t> b, std::size_t at, std::string_view text) {
+  if (b.size() < at + text.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (b[at + i] != static_cast<std::uint8_t>(text[i])) return false;
+  return true;
+}
+
+std::optional<ImageHeader> gif(std::span<const std::uint8_t> b) {
+  if (b.size() < 10 || !(startsWith(b, 0, "GIF87a") || startsWith(b, 0, "GIF89a"))) return std::nullopt;
+  return sized("image/gif", littleEndian(b, 6, 2), littleEndian(b, 8, 2));
+}
+
+// The first chunk of a WebP file gives the size: lossy, lossless or the extended format's canvas.
+std::optional<ImageHeader> webp(std::span<const std::uint8_t> b) {
+  if (b.size() < 30 || !startsWith(b, 0, "RIFF") || !startsWith(b, 8, "WEBP")) return std::nullopt;
+  if (startsWith(b, 12, "VP8 ")) {
+    if (b[23] != 0x9d || b[24] != 0x01 || b[25] != 0x2a) return std::nullopt;
+    return sized("image/webp", littleEndian(b, 26, 2) & 0x3fff, littleEndian(b, 28, 2) & 0x3fff);
+  }
+  if (startsWith(b, 12, "VP8L")) {
+    if (b[20] != 0x2f) return std::nullopt;
+    const unsigned bits = littleEndian(b, 21, 4);
+    return sized("image/webp", (bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1);
+  }
+  if (startsWith(b, 12, "VP8X")) return sized("image/webp", littleEndian(b, 24, 3) + 1, littleEndian(b, 27, 3) + 1);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ImageHeader> readImageHeader(std::span<const std::uint8_t> bytes) {
-  if (auto header = png(bytes)) return header;
-  return jpeg(bytes);
+  for (auto read : {png, jpeg, gif, webp})
+    if (auto header = read(bytes)) return header;
+  return std::nullopt;
 }
 
 }  // namespace lumetra::svg

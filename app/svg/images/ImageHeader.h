@@ -1,5 +1,5 @@
 #pragma once
-// The kind and pixel size of PNG and JPEG files, read from their headers.
+// The kind and pixel size of PNG, JPEG, GIF and WebP files, read from their headers.
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +9,7 @@
 namespace lumetra::svg {
 
 struct ImageHeader {
-  std::string mimeType;  // "image/png" or "image/jpeg"
+  std::string mimeType;  // "image/png", "image/jpeg", "image/gif" or "image/webp"
   int width = 0;
   int height = 0;
 };

@@ -21,6 +21,11 @@ void writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::vector<std::uint8_t> readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The first 18 bytes of a JFIF file: SOI, APP0 with its length, "JFIF\0", version, unit, density.
 std::vector<unsigned char> jfifHeader(unsigned char unit, unsigned density) {
   return {0xFF,
@@ -204,20 +209,31 @@ TEST(Images, RasterizedArtNeverOverwritesAnEarlierFile) {
   EXPECT_EQ(fs::file_size(host.folder() / "image1.png"), 1u);
 }
 
-TEST(Images, RasterArtIsNamedAfterItsSourceFileAndDrawnAtItsBounds) {
-  auto document = documentOf(
-      artList(raster("None", ""), raster("Again", "/photos/photo.jpg"), raster("Photo", "/photos/photo.jpg")));
+TEST(Images, RasterArtIsNamedAfterItsSourceFileAndDrawnFromItsOwnPixels) {
+  auto turned = raster("Turned", "/photos/turned.png");
+  turned->image->matrix = {0, -0.5, 0.5, 0, 10, 90};
+  auto document = documentOf(artList(std::move(turned), raster("None", ""), raster("Again", "/photos/photo.jpg"),
+                                     raster("Photo", "/photos/photo.jpg")));
   TestHost host(document);
   const std::string page = host.exportPage();
   const std::string elements = imageElements(page);
   EXPECT_THAT(elements, HasSubstr("alt=\"Photo\" id=\"image1\" style=\"display: none\" src=\"photo1.png\""));
   EXPECT_THAT(elements, HasSubstr("alt=\"Again\" id=\"image2\" style=\"display: none\" src=\"photo2.png\""));
   EXPECT_THAT(elements, HasSubstr("alt=\"None\" id=\"image3\" style=\"display: none\" src=\"image1.png\""));
-  for (const char* file : {"photo1.png", "photo2.png", "image1.png"})
-    EXPECT_TRUE(fs::exists(host.folder() / file)) << file;
-  // Pixels (0, 0) to (4, 4) placed at artwork (50, 50) downwards: canvas top-left (50, 50).
-  EXPECT_THAT(drawBody(page), HasSubstr(line("ctx.drawImage(document.getElementById(\"image1\"), 50.0, 50.0);")));
-  EXPECT_EQ(CanvasExport::readPngSize((host.folder() / "photo1.png").string()).width, 4u);
+  // The raster's own file, byte for byte, not a picture of it.
+  const std::vector<std::uint8_t> own = raster("Same", "")->image->encoded;
+  for (const char* file : {"photo1.png", "photo2.png", "image1.png", "turned1.png"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(readBytes(host.folder() / file), own);
+  }
+  // Pixels placed at artwork (50, 50) downwards: canvas (50, 50), at the pixels' own size.
+  const std::string body = drawBody(page);
+  EXPECT_THAT(
+      body, HasSubstr(line("ctx.save();") + line("ctx.transform(1.000, 0.000, 0.000, 1.000, 50.0, 50.0);") +
+                      line("ctx.drawImage(document.getElementById(\"image1\"), 0.0, 0.0);") + line("ctx.restore();")));
+  // Turned a quarter and halved: x runs down the canvas, y to the right.
+  EXPECT_THAT(body, HasSubstr(line("ctx.transform(0.000, 0.500, 0.500, 0.000, 10.0, 10.0);") +
+                              line("ctx.drawImage(document.getElementById(\"image4\"), 0.0, 0.0);")));
 }
 
 TEST(Images, ResolutionGivesTheSmallerSideOnePixelAndTheLargerAtMost65535) {

@@ -62,8 +62,8 @@ TEST(JsonSemanticError, NamesThePointerAndTheProblem) {
        "a colour needs one of gray, cmyk"},
       {"two colour kinds", documentWithArt(R"({"kind": "path", "fill": {"gray": 0, "rgb": [0, 0, 0]}})"),
        "/layers/0/art/0/fill", "not several"},
-      {"image type", documentWithArt(R"({"kind": "raster", "image": {"mime": "image/gif"}})"),
-       "/layers/0/art/0/image/mime", "\"image/png\" or \"image/jpeg\""},
+      {"image type", documentWithArt(R"({"kind": "raster", "image": {"mime": "image/bmp"}})"),
+       "/layers/0/art/0/image/mime", "\"image/gif\" or \"image/webp\""},
       // Indexes out of range.
       {"gradient index", documentWithArt(R"({"kind": "path", "fill": {"gradient": 1}})"),
        "/layers/0/art/0/fill/gradient", "gradient 1 does not exist (valid: 0 to 0)"},
