@@ -104,7 +104,8 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
     }
     header = readImageHeader(uri->bytes);
     if (!header) {
-      context.warn(element, "image data of type " + uri->mediaType + " is not a PNG, JPEG, GIF or WebP image; left out");
+      context.warn(element,
+                   "image data of type " + uri->mediaType + " is not a PNG, JPEG, GIF or WebP image; left out");
       return nullptr;
     }
     art = model::Art::make(model::ArtKind::Raster);
