@@ -108,7 +108,7 @@ void drawArt(Canvas& canvas, AIArtHandle art, int depth) {
   canvas.setStateDepth(d);
   if (decision.drawsShadow) writeShadow(canvas, effects.shadow, d);
   // A PNG shows the object's own opacity already, so it is drawn at its parent's.
-  AIReal opacity = depth > 1 ? canvas.stateAt(depth - 1).globalAlpha : 1.0;
+  AIReal opacity = parentOpacity(canvas, depth);
   if (decision.rendering != Rendering::Raster) sAIBlendStyle->GetOpacity(art, &opacity);
   if (decision.isUnsupported) {
     pageStream << "\n" << indent(d) << "// This unsupported artwork has been rasterized";

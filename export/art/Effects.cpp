@@ -164,4 +164,8 @@ void writeOpacity(Canvas& canvas, double opacity, int depth) {
   statement << "\n" << indent(depth) << canvas.contextName << ".globalAlpha = alpha * " << fixed(opacity, 2) << ";";
 }
 
+double parentOpacity(const Canvas& canvas, int depth) {
+  return depth > 1 ? canvas.stateAt(depth - 1).globalAlpha : 1.0;
+}
+
 }  // namespace CanvasExport

@@ -30,6 +30,9 @@ void writeBlendComment(int mode, int depth);
 void writeShadow(Canvas& canvas, const DropShadow& shadow, int depth);
 // Opacity relative to the enclosing script function's alpha, written when it differs from the mirror.
 void writeOpacity(Canvas& canvas, double opacity, int depth);
+// The opacity in force around an object at depth: its parent's, or the function's at the top. A
+// picture that shows the object's own opacity is drawn at it.
+double parentOpacity(const Canvas& canvas, int depth);
 
 const char* blendModeName(int mode);
 

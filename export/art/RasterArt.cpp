@@ -1,6 +1,9 @@
 #include "export/art/RasterArt.h"
 
+#include <cmath>
+
 #include "export/art/CanvasSpace.h"
+#include "export/art/Effects.h"
 #include "export/art/ImageDrawing.h"
 #include "export/art/PngFile.h"
 #include "export/page/ExportFiles.h"
@@ -24,7 +27,8 @@ std::string baseName(const std::string& sourcePath) {
 
 // The raster's own image file, drawn with the raster's own mapping of its pixels: no picture of
 // it is resampled onto a grid of its bounds first.
-void drawOwnPixels(Canvas& canvas, AIArtHandle art, const std::string& base, const std::string& extension, int depth) {
+void drawOwnPixels(Canvas& canvas, AIArtHandle art, const AIRealMatrix& pixelsToCanvas, const std::string& base,
+                   const std::string& extension, int depth) {
   DocumentResources& resources = canvas.resources();
   const std::string fileName = claimUniqueFileName(resources.folder, base, extension, "the picture");
   writeThroughHost(resources.folder + fileName,
@@ -32,15 +36,22 @@ void drawOwnPixels(Canvas& canvas, AIArtHandle art, const std::string& base, con
   Image& image = resources.images.addImage(fileName);
   image.isPlaced = false;
   image.alt = altText(art);
-  AIRealMatrix pixels;
-  check(sAIRaster->GetRasterMatrix(art, &pixels));
   canvas.setStateDepth(depth + 1);
   pageStream << "\n" << indent(depth + 1) << canvas.contextName << ".transform(";
-  writeMatrix(toCanvasSpace(canvas, pixels));
+  writeMatrix(pixelsToCanvas);
   pageStream << ");";
   writeDrawImage(image, canvas, 0, 0);
   canvas.setStateDepth(depth);
   writeDebugFrame(canvas, canvasBounds(canvas, art));
+}
+
+// Many pixels to a canvas pixel: the browser averages them where it draws the SVG, and so does the
+// render service's picture, where drawImage samples a few. A format the service cannot read is
+// drawn from its own pixels all the same.
+bool isFarReduced(const AIRealMatrix& m, const std::string& extension) {
+  constexpr double farReduced = 0.5;
+  const bool isRenderable = extension == ".png" || extension == ".jpg";
+  return isRenderable && (std::hypot(m.a, m.b) < farReduced || std::hypot(m.c, m.d) < farReduced);
 }
 
 }  // namespace
@@ -55,10 +66,14 @@ void drawRasterArt(Canvas& canvas, AIArtHandle art, int depth) {
   if (!hasArea(artBounds)) return;
   ai::UnicodeString extension;
   sAIRaster->GetRasterImageExtension(art, extension);
-  if (!extension.empty()) {
-    drawOwnPixels(canvas, art, baseName(source.as_Platform()), extension.as_Platform(), depth);
+  AIRealMatrix pixels;
+  check(sAIRaster->GetRasterMatrix(art, &pixels));
+  const AIRealMatrix pixelsToCanvas = toCanvasSpace(canvas, pixels);
+  if (!extension.empty() && !isFarReduced(pixelsToCanvas, extension.as_Platform())) {
+    drawOwnPixels(canvas, art, pixelsToCanvas, baseName(source.as_Platform()), extension.as_Platform(), depth);
     return;
   }
+  writeOpacity(canvas, parentOpacity(canvas, depth), depth);
   DocumentResources& resources = canvas.resources();
   const std::string fileName =
       claimUniqueFileName(resources.folder, baseName(source.as_Platform()), ".png", "the picture");

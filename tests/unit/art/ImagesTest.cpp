@@ -212,8 +212,10 @@ TEST(Images, RasterizedArtNeverOverwritesAnEarlierFile) {
 TEST(Images, RasterArtIsNamedAfterItsSourceFileAndDrawnFromItsOwnPixels) {
   auto turned = raster("Turned", "/photos/turned.png");
   turned->image->matrix = {0, -0.5, 0.5, 0, 10, 90};
-  auto document = documentOf(artList(std::move(turned), raster("None", ""), raster("Again", "/photos/photo.jpg"),
-                                     raster("Photo", "/photos/photo.jpg")));
+  auto reduced = raster("Reduced", "");
+  reduced->image->matrix = {0.25, 0, 0, -0.25, 20, 20};
+  auto document = documentOf(artList(std::move(reduced), std::move(turned), raster("None", ""),
+                                     raster("Again", "/photos/photo.jpg"), raster("Photo", "/photos/photo.jpg")));
   TestHost host(document);
   const std::string page = host.exportPage();
   const std::string elements = imageElements(page);
@@ -234,6 +236,8 @@ TEST(Images, RasterArtIsNamedAfterItsSourceFileAndDrawnFromItsOwnPixels) {
   // Turned a quarter and halved: x runs down the canvas, y to the right.
   EXPECT_THAT(body, HasSubstr(line("ctx.transform(0.000, 0.500, 0.500, 0.000, 10.0, 10.0);") +
                               line("ctx.drawImage(document.getElementById(\"image4\"), 0.0, 0.0);")));
+  // Four pixels to one: the render service's picture of it, at its bounds.
+  EXPECT_THAT(body, HasSubstr(line("ctx.drawImage(document.getElementById(\"image5\"), 20.0, 80.0);")));
 }
 
 TEST(Images, ResolutionGivesTheSmallerSideOnePixelAndTheLargerAtMost65535) {
