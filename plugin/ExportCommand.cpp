@@ -1,6 +1,8 @@
 #include <memory>
+#include <string>
 
 #include "export/document/Document.h"
+#include "export/document/Warnings.h"
 #include "export/page/ExportFiles.h"
 #include "export/page/FileError.h"
 #include "export/page/PageStream.h"
@@ -30,6 +32,11 @@ AIErr exportPage(const std::string& path) {
     files.putInPlace();
     CanvasExport::commitPageStream();
     files.keep();
+    // One alert for all of them, a line each, once the export's files are in place.
+    std::string warnings;
+    for (const std::string& line : CanvasExport::exportWarnings(*document))
+      warnings += (warnings.empty() ? "" : "\n") + line;
+    if (!warnings.empty()) sAIUser->MessageAlert(ai::UnicodeString(warnings));
   } catch (const CanvasExport::FileError& error) {
     sAIUser->MessageAlert(ai::UnicodeString(error.what()));
     return error.code();

@@ -1,46 +1,25 @@
-// The command line: `lumetra export|layers|dump INPUT`, --help, --version.
+// The command line: `lumetra export|layers|check|dump INPUT`, --help, --version.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
 #include <vector>
 
 #include "app/cli/Commands.h"
+#include "export/page/TextUtilities.h"
 
 namespace lumetra::cli {
 namespace {
 
-size_t editDistance(const std::string& a, const std::string& b) {
-  std::vector<size_t> row(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j)
-    row[j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    size_t diagonal = row[0];
-    row[0] = i;
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
-
 // "did you mean --no-open?" for an argument close to a known flag or command.
 std::string suggestion(const std::string& unknown, const std::vector<std::string>& known) {
-  std::string best;
-  size_t bestDistance = 3;
-  for (const std::string& candidate : known) {
-    const size_t distance = editDistance(unknown, candidate);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = candidate;
-    }
-  }
+  const std::string best = CanvasExport::nearestWord(unknown, known);
   return best.empty() ? std::string() : " (did you mean '" + best + "'?)";
 }
 
-const std::vector<std::string> knownWords = {"export",    "layers",   "dump",          "--output", "--debug",
-                                             "--no-open", "--plugin", "--allow-files", "--help",   "--version"};
+const std::vector<std::string> knownWords = {
+    "export",  "layers",    "check",    "dump",          "--output",
+    "--debug", "--no-open", "--plugin", "--allow-files", "--replace-support-script",
+    "--help",  "--version"};
 
 }  // namespace
 
@@ -63,10 +42,17 @@ int run(int argc, char** argv) {
       ->add_option("--allow-files", request.allowedFolders,
                    "Also read image files from DIR and below (repeatable; the drawing's folder always)")
       ->type_name("DIR");
+  exportCommand->add_flag("--replace-support-script", request.replacesSupportScript,
+                          "Write this version's LumetraAnimation.js over an existing one");
 
   std::filesystem::path layersInput;
   auto* layersCommand = app.add_subcommand("layers", "List the top-level layers as the exporter reads their names");
   layersCommand->add_option("INPUT", layersInput, "The document")->required();
+
+  std::vector<std::filesystem::path> checkInputs;
+  auto* checkCommand =
+      app.add_subcommand("check", "Print only the problems of the documents' layer names; exit 1 when there are any");
+  checkCommand->add_option("FILE", checkInputs, "The documents")->required();
 
   std::filesystem::path dumpInput;
   auto* dumpCommand = app.add_subcommand("dump", "Print the document model as JSON");
@@ -83,7 +69,7 @@ int run(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     std::string message = error.what();
     const std::string command = argc > 1 ? argv[1] : "";
-    const std::vector<std::string> commands = {"export", "layers", "dump"};
+    const std::vector<std::string> commands = {"export", "layers", "check", "dump"};
     const bool isCommand = std::find(commands.begin(), commands.end(), command) != commands.end();
     if (!command.empty() && !command.starts_with("-") && !isCommand) {
       message = "unknown command '" + command + "'" + suggestion(command, knownWords);
@@ -105,6 +91,7 @@ int run(int argc, char** argv) {
     return runExport(request);
   }
   if (*layersCommand) return runLayers(layersInput);
+  if (*checkCommand) return runCheck(checkInputs);
   return runDump(dumpInput);
 }
 

@@ -8,6 +8,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/DocumentLoader.h"
 #include "app/cli/PluginHost.h"
+#include "app/cli/SupportScriptSetAside.h"
 #include "app/suites/HostContext.h"
 #include "host/ResultCodes.h"
 
@@ -90,6 +91,7 @@ int runExport(const ExportRequest& request) {
       return exitFailure;
     }
     const PageFileState before = PageFileState::of(page);
+    SupportScriptSetAside oldScript(page, request.replacesSupportScript);
     const size_t alertsBefore = context.alerts.size();
     const AIErr error = plugin.exportTo(page.string());
     // The plug-in tells the user why an export failed (a file it could not write) by an alert.
@@ -110,6 +112,10 @@ int runExport(const ExportRequest& request) {
       reportError(page.string() + ": could not write the page");
       return exitFailure;
     }
+    oldScript.finish();
+    // After a good export the plug-in's alert holds its warnings, one a line.
+    for (size_t i = alertsBefore; i < context.alerts.size(); ++i)
+      reportExportWarnings(request.input, context.alerts[i]);
   } catch (const std::exception& error) {
     reportError(error.what());
     return exitFailure;

@@ -1,97 +1,90 @@
-// `lumetra layers`: the top-level layers as the exporter reads them, the user's debugger for
-// the layer-name language.
+// `lumetra layers`: the top-level layers as the exporter reads them, in words, the user's
+// debugger for the layer-name language.
 #include <iostream>
 
 #include "app/cli/Commands.h"
-#include "app/cli/DocumentLoader.h"
-#include "app/cli/InProcessHost.h"
-#include "export/document/Document.h"
-#include "export/page/PageStream.h"
+#include "app/cli/LayerReading.h"
+#include "export/document/Warnings.h"
+#include "export/functions/ScriptNames.h"
 
 namespace lumetra::cli {
 namespace {
 
-const char* kindName(const CanvasExport::Function* function) {
-  if (function == nullptr) return "none";
-  return function->kind == CanvasExport::FunctionKind::animation ? "animation" : "draw";
+const char* kindText(const CanvasExport::Function& function) {
+  return function.kind == CanvasExport::FunctionKind::animation ? "a motion path, drawing nothing itself"
+                                                                : "draws the layer's art";
 }
 
-// "rotation clock (...), which way the clock runs: forward".
-std::string understood(const CanvasExport::OptionReport& report) {
+// "the rotation clock (one turn per iteration); which way the clock runs: forward".
+std::string inWords(const CanvasExport::OptionReport& report) {
   std::string text;
-  for (const CanvasExport::OptionDefinition* option : report.options) {
-    if (!text.empty()) text += ", ";
-    text += option->meaning;
-  }
+  for (const CanvasExport::OptionDefinition* option : report.options)
+    text += (text.empty() ? "" : "; ") + std::string(option->meaning);
   const char* separator = ": ";
   for (const CanvasExport::OptionSetting& setting : report.settings) {
-    text += separator + std::string(setting.field) + " " + setting.value + std::string(setting.unit);
+    text += separator;
+    if (report.settings.size() > 1) text += std::string(setting.field) + " ";
+    text += setting.value + std::string(setting.unit);
     separator = ", ";
   }
-  if (const auto& trigger = report.trigger) {
-    text += trigger->valid
-                ? ": " + trigger->triggeredFunction + " when " + trigger->sourceObject +
-                      (trigger->sourceClock.empty() ? "" : " " + trigger->sourceClock) + " has " + trigger->sourceEvent
-                : ": not a trigger (SOURCE-EVENT or SOURCE-CLOCK-EVENT)";
+  if (const auto& trigger = report.trigger; trigger && trigger->valid) {
+    text += ": " + trigger->triggeredFunction + " when " + trigger->sourceObject +
+            (trigger->sourceClock.empty() ? "" : "'s " + trigger->sourceClock + " clock") + " has " +
+            trigger->sourceEvent;
   }
   return text;
 }
 
-std::string verdict(const CanvasExport::OptionReport& report) {
-  if (!report.isKnown()) return "ignored: unknown key";
-  // A clock prefix with nothing after it that the clock knows.
-  if (report.options.size() == 1 && report.options.front()->key.ends_with('-'))
-    return "ignored: " + std::string(report.options.front()->meaning) + ", but no clock option of that name";
-  return "known: " + understood(report);
+std::string renameReason(const CanvasExport::LayerReport& layer) {
+  const std::string& wanted = layer.name.cleanedName;
+  if (wanted.empty()) return "the name has no letter or digit";
+  if (wanted[0] >= '0' && wanted[0] <= '9') return "a script name cannot begin with a digit";
+  if (CanvasExport::isReservedName(wanted)) return "the page, its scripts or the browser use that name";
+  return "another function has that name";
 }
 
 void printLayer(const CanvasExport::LayerReport& layer) {
   std::cout << "layer \"" << layer.layer->name << "\"\n";
-  std::cout << "  visible:  yes\n";
-  std::cout << "  function: " << (layer.function ? layer.function->name : std::string()) << " ("
-            << kindName(layer.function) << ")\n";
-  if (!layer.name.hasOptions) {
-    std::cout << "  options:  none (the name does not end with \"(...);\", so it draws as \"draw\")\n";
-    return;
+  if (layer.function != nullptr) {
+    std::cout << "  function " << layer.function->name << ": " << kindText(*layer.function) << "\n";
+    if (layer.function->name != layer.name.cleanedName)
+      std::cout << "  (renamed from \"" << layer.name.cleanedName << "\": " << renameReason(layer) << ")\n";
   }
-  const bool hasTokens = !layer.options.empty() || !layer.malformed.empty();
-  std::cout << "  options:  " << (hasTokens ? layer.name.optionsText : "none") << "\n";
-  for (const CanvasExport::OptionReport& option : layer.options)
-    std::cout << "    " << option.key << ": " << option.value << "  ->  " << verdict(option) << "\n";
+  if (!layer.name.hasOptions) std::cout << "  no options: the name does not end with \"(...);\"\n";
+  for (const CanvasExport::OptionReport& option : layer.options) {
+    std::cout << "  " << option.key << ": " << option.value << "\n";
+    if (option.isKnown()) std::cout << "      " << inWords(option) << "\n";
+    for (const std::string& problem : option.problems)
+      std::cout << "      problem: " << problem << "\n";
+  }
   for (const std::string& token : layer.malformed)
-    std::cout << "    \"" << token << "\"  ->  ignored: not one key and one value\n";
+    std::cout << "  \"" << token << "\"\n      problem: not one key and one value; ignored\n";
 }
 
 }  // namespace
 
 int runLayers(const std::filesystem::path& input) {
-  LoadedDocument loaded;
+  std::unique_ptr<LayerReading> reading;
   try {
-    loaded = loadDocument(input);
+    reading = readLayerNames(input);
   } catch (const std::exception& error) {
     reportError(error.what());
     return exitFailure;
   }
-  for (const std::string& warning : loaded.warnings)
+  for (const std::string& warning : reading->loaded.warnings)
     reportWarning(warning);
-  try {
-    InProcessHost host(loaded.document);
-    CanvasExport::debugMode = false;
-    CanvasExport::Document document;
-    CanvasExport::scanLayers(document);
-    CanvasExport::buildFunctions(document);
-    for (const auto& hostLayer : loaded.document.layers) {
-      if (!hostLayer.isVisible) std::cout << "layer \"" << hostLayer.title << "\"\n  visible:  no (not exported)\n\n";
-    }
-    for (const auto& layer : document.layerReports) {
-      printLayer(layer);
-      std::cout << "\n";
-    }
-    std::cout << (document.isAnimated ? "The page is animated.\n" : "The page is static.\n");
-  } catch (const std::exception& error) {
-    reportError(input.string() + ": " + error.what());
-    return exitFailure;
+  for (const auto& hostLayer : reading->loaded.document.layers) {
+    if (!hostLayer.isVisible) std::cout << "layer \"" << hostLayer.title << "\"\n  hidden: not exported\n\n";
   }
+  size_t problems = 0;
+  for (const auto& layer : reading->document->layerReports) {
+    printLayer(layer);
+    problems += CanvasExport::layerWarnings(layer).size();
+    std::cout << "\n";
+  }
+  std::cout << (reading->document->isAnimated ? "The page is animated" : "The page is static");
+  std::cout << (problems == 0 ? "; no problems.\n"
+                              : "; " + std::to_string(problems) + (problems == 1 ? " problem.\n" : " problems.\n"));
   return exitSuccess;
 }
 

@@ -26,6 +26,7 @@ class Document {
   std::unique_ptr<DocumentResources> resources = std::make_unique<DocumentResources>();
   LayerCollection layers;
   std::vector<LayerReport> layerReports;  // one per layer, in the order of layers
+  std::vector<std::string> warnings;      // about the export as a whole, one line each
   Canvas* mainCanvas = nullptr;
   std::string title;
   AIRealRect documentBounds;

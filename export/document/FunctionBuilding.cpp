@@ -1,6 +1,9 @@
 // Turns every layer into a script function, and fixes the page size from the layers' bounds.
+#include <set>
+
 #include "export/document/Document.h"
 #include "export/document/LayerNames.h"
+#include "export/functions/ScriptNames.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 
@@ -21,12 +24,78 @@ void noteLayerType(OptionReport& report) {
   if (isWord(word, "animation", "a")) report.word = "animation";
   if (isWord(word, "drawing", "d")) report.word = "drawing";
   if (!report.word.empty()) report.settings.push_back({"type", report.word});
+  if (report.word.empty())
+    report.problems.push_back("\"" + report.value + "\" is neither animation nor drawing; ignored");
 }
 
 OptionReport applyOption(Function& function, const LayerOption& option) {
   OptionReport report = function.parseOption(option.key, option.value);
   noteLayerType(report);
+  if (!report.isKnown()) {
+    std::vector<std::string> keys = function.optionKeys();
+    keys.emplace_back(typeOption.key);
+    const std::string nearest = nearestWord(report.key, keys);
+    report.problems.push_back("unknown option" + (nearest.empty() ? "" : " (did you mean \"" + nearest + "\"?)"));
+  }
   return report;
+}
+
+// The clock a trigger option acts on: the one its prefix names, or a motion path's own.
+const AnimationClock* owningClock(const Function* function, const OptionReport& option) {
+  if (const auto* path = dynamic_cast<const AnimationFunction*>(function)) return &path->pathClock;
+  const auto* draw = dynamic_cast<const DrawFunction*>(function);
+  if (draw == nullptr || option.options.empty()) return nullptr;
+  const std::string_view prefix = option.options.front()->key;
+  if (prefix == "rotate-") return &draw->rotateClock;
+  if (prefix == "scale-") return &draw->scaleClock;
+  if (prefix == "alpha-") return &draw->alphaClock;
+  return nullptr;
+}
+
+// Triggers and animation options name other layers' functions, which are all known only now.
+void noteUnresolvedNames(Document& document) {
+  for (LayerReport& layer : document.layerReports) {
+    for (OptionReport& option : layer.options) {
+      if (option.trigger && option.trigger->valid) {
+        Trigger resolved = *option.trigger;
+        const std::string problem = document.functions.resolveTrigger(resolved);
+        if (!problem.empty()) option.problems.push_back(problem + "; the trigger is dropped");
+        const AnimationClock* owner = owningClock(layer.function, option);
+        if (problem.empty() && owner != nullptr && !owner->runs())
+          option.problems.push_back("the " + owner->name + " of \"" + layer.function->name +
+                                    "\" has no direction, so the trigger has nothing to act on");
+      }
+      const auto* draw = dynamic_cast<const DrawFunction*>(layer.function);
+      const bool namesAnimation = option.isKnown() && option.options.front()->key == "animation";
+      if (namesAnimation && draw != nullptr && draw->animation == nullptr) {
+        std::vector<std::string> paths;
+        document.functions.forEach<AnimationFunction>(
+            [&](const AnimationFunction& path) { paths.push_back(path.name); });
+        const std::string nearest = nearestWord(draw->animationName, paths);
+        option.problems.push_back("no motion path (animation layer) is called \"" + draw->animationName + "\"" +
+                                  (nearest.empty() ? "" : " (did you mean \"" + nearest + "\"?)") +
+                                  "; the drawing stays in place");
+      }
+    }
+  }
+}
+
+// Symbol functions share the page's global names with the layers' functions, which users name in
+// triggers and animation options; so a symbol gives way: a reserved name gets a leading "_" and a
+// taken one the next free number.
+void nameSymbols(Document& document) {
+  std::set<std::string> taken;
+  for (const auto& function : document.functions.functions)
+    taken.insert(function->name);
+  for (const auto& entry : document.resources->patterns.entries()) {
+    if (!entry->isSymbol) continue;
+    const std::string wanted = safeName(entry->name);
+    std::string name = wanted;
+    for (unsigned number = 1; taken.count(name) != 0 || isReservedName(name); ++number)
+      name = wanted + std::to_string(number);
+    entry->name = name;
+    taken.insert(name);
+  }
 }
 
 }  // namespace
@@ -65,6 +134,8 @@ void buildFunctions(Document& document) {
   }
   document.functions.linkAnimations();
   document.functions.resolveTriggers();
+  noteUnresolvedNames(document);
+  nameSymbols(document);
 }
 
 void computeDocumentBounds(Document& document) {

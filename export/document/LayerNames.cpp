@@ -1,5 +1,6 @@
 #include "export/document/LayerNames.h"
 
+#include "export/functions/ScriptNames.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 
@@ -20,11 +21,12 @@ SplitLayerName splitLayerName(const std::string& layerName) {
   if (layerName.size() >= 4 && layerName.ends_with(");") && open != std::string::npos) {
     split.hasOptions = true;
     split.optionsText = layerName.substr(open + 1, layerName.size() - 2 - (open + 1));
-    split.functionName = layerName.substr(0, open);
-    cleanName(split.functionName, true);
-    split.functionName = scriptIdentifier(split.functionName);
+    split.cleanedName = layerName.substr(0, open);
+    cleanName(split.cleanedName, true);
+    split.functionName = safeName(split.cleanedName);
   } else {
     split.functionName = "draw";
+    split.cleanedName = "draw";
   }
   return split;
 }

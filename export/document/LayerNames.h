@@ -16,7 +16,8 @@ struct LayerOption {
 };
 
 struct SplitLayerName {
-  std::string functionName;
+  std::string functionName;  // made safe: see safeName
+  std::string cleanedName;   // as the name spells it, before it was made safe
   std::string optionsText;
   bool hasOptions = false;
 };

@@ -2,6 +2,7 @@
 
 #include "export/art/ArtWalker.h"
 #include "export/document/Document.h"
+#include "export/document/Warnings.h"
 #include "export/functions/DebugScript.h"
 #include "export/functions/SupportScript.h"
 #include "export/page/ExportFiles.h"
@@ -240,7 +241,12 @@ void Document::writeSymbolFunctions() {
 
 void Document::writeSupportScript() {
   const std::string path = resources->folder + supportScriptFileName;
-  if (fileExists(path)) return;
+  // An existing script is kept, as other pages in the folder may use it; one that another version
+  // wrote can lack what this page calls.
+  if (fileExists(path)) {
+    if (!hasSameContent(path, supportScript)) warnings.push_back(differentSupportScriptWarning(path));
+    return;
+  }
   writeFileIfAbsent(path, supportScript, "the support script");
 }
 

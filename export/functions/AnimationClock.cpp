@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "export/functions/OptionNumbers.h"
+#include "export/functions/ScriptNames.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 
@@ -17,14 +21,49 @@ struct ClockOption {
   void (*apply)(AnimationClock& clock, const std::string& value, OptionReport& report);
 };
 
+std::string quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// The leading number of value, when it has one that fits a single-precision field; text after it
+// other than one of units is reported, as is a value without a number.
+std::optional<float> readClockNumber(const std::string& value, std::initializer_list<std::string_view> units,
+                                     OptionReport& report) {
+  const size_t length = numberLength(value);
+  const double number = readNumber(value);
+  if (length == 0 || std::abs(number) > std::numeric_limits<float>::max()) {
+    report.problems.push_back(quoted(value) + " is not a number");
+    return std::nullopt;
+  }
+  const std::string_view rest = std::string_view(value).substr(length);
+  if (!rest.empty() && std::find(units.begin(), units.end(), rest) == units.end())
+    report.problems.push_back("only the number " + quoted(value.substr(0, length)) + " of " + quoted(value) +
+                              " counts");
+  return static_cast<float>(number);
+}
+
+// Adds what the field is now to a problem the value left, so a warning says what is used instead.
+void noteKept(OptionReport& report, const std::string& kept) {
+  if (!report.problems.empty()) report.problems.back() += "; using " + kept;
+}
+
 void applyDuration(AnimationClock& clock, const std::string& value, OptionReport& report) {
-  clock.duration = readSingle(value);
+  const std::optional<float> number = readClockNumber(value, {"s", "sec", "seconds"}, report);
+  if (number && *number <= 0) report.problems.push_back("a duration must be more than 0 seconds");
+  if (number && *number > 0) clock.duration = *number;
   report.settings.push_back({"duration", fixedText(clock.duration, 2), " seconds"});
+  if (!number || *number <= 0) noteKept(report, report.settings.back().value + " seconds");
 }
 
 void applyDelay(AnimationClock& clock, const std::string& value, OptionReport& report) {
-  clock.delay = readSingle(value);
+  const std::optional<float> number = readClockNumber(value, {"s", "sec", "seconds"}, report);
+  if (number) clock.delay = *number;
   report.settings.push_back({"delay", fixedText(clock.delay, 2), " seconds"});
+  if (!number) noteKept(report, report.settings.back().value + " seconds");
+}
+
+std::string_view directionWord(int32_t direction) {
+  return direction == 0 ? "none" : direction > 0 ? "forward" : "backward";
 }
 
 // A direction or yes/no word, as the report names it; other values leave the field.
@@ -36,49 +75,70 @@ void applyDirection(AnimationClock& clock, const std::string& value, OptionRepor
     clock.direction = static_cast<int32_t>(i == 2 ? -1 : i);
     report.word = words[i].first;
     report.settings.push_back({"direction", report.word});
+    return;
   }
+  report.problems.push_back(quoted(value) + " is not a direction (forward, backward or none); using " +
+                            std::string(directionWord(clock.direction)));
 }
 
 void applyReverses(AnimationClock& clock, const std::string& value, OptionReport& report) {
   const bool isYes = isWord(value, "yes", "y");
-  if (!isYes && !isWord(value, "no", "n")) return;
+  if (!isYes && !isWord(value, "no", "n")) {
+    report.problems.push_back(quoted(value) + " is neither yes nor no; using " + (clock.reverses ? "yes" : "no"));
+    return;
+  }
   clock.reverses = isYes;
   report.word = isYes ? "yes" : "no";
   report.settings.push_back({"reverses", report.word});
 }
 
 void applyIterations(AnimationClock& clock, const std::string& value, OptionReport& report) {
+  const bool isDigit = !value.empty() && value[0] >= '0' && value[0] <= '9';
   if (isWord(value, "infinite", "i")) {
     clock.iterations = 0;
     report.word = "infinite";
-  } else {
+  } else if (value == "once") {
+    clock.iterations = 1;
+    report.word = "once";
+  } else if (isDigit) {
     clock.iterations = readUnsigned(value);
+  } else {
+    report.problems.push_back(quoted(value) + " is not a count (a whole number, once or infinite); using " +
+                              std::to_string(clock.iterations) + (clock.iterations == 0 ? " (endless)" : ""));
   }
   report.settings.push_back({"iterations", std::to_string(clock.iterations)});
 }
 
-// The name is written as a bare identifier; one that cannot be an identifier (empty, or led by a
-// digit) would stop the page's script, so it leaves the timing function as it was.
+// The page calls the timing function by name, so only names the support script defines are
+// written; anything else runs linear.
 void applyTimingFunction(AnimationClock& clock, const std::string& value, OptionReport& report) {
   if (isWord(value, "linear", "l")) {
     clock.timingFunction = "linear";
     report.word = "linear";
+  } else if (const auto name = findTimingFunction(value)) {
+    clock.timingFunction = *name;
   } else {
-    std::string name = value;
-    cleanName(name, false);
-    if (!name.empty() && !(name[0] >= '0' && name[0] <= '9')) clock.timingFunction = name;
+    clock.timingFunction = "linear";
+    std::vector<std::string> names(timingFunctionNames().begin(), timingFunctionNames().end());
+    const std::string nearest = nearestWord(value, names);
+    report.problems.push_back(quoted(value) + " is not a timing function of the support script; using linear" +
+                              (nearest.empty() ? "" : " (did you mean " + quoted(nearest) + "?)"));
   }
   report.settings.push_back({"Timing function name", clock.timingFunction});
 }
 
 void applyMultiplier(AnimationClock& clock, const std::string& value, OptionReport& report) {
-  clock.multiplier = readSingle(value);
+  const std::optional<float> number = readClockNumber(value, {}, report);
+  if (number) clock.multiplier = *number;
   report.settings.push_back({"multiplier", fixedText(clock.multiplier, 2)});
+  if (!number) noteKept(report, report.settings.back().value);
 }
 
 void applyOffset(AnimationClock& clock, const std::string& value, OptionReport& report) {
-  clock.offset = readSingle(value);
+  const std::optional<float> number = readClockNumber(value, {}, report);
+  if (number) clock.offset = *number;
   report.settings.push_back({"offset", fixedText(clock.offset, 2)});
+  if (!number) noteKept(report, report.settings.back().value);
 }
 
 constexpr std::array<ClockOption, 8> clockOptions{{
@@ -108,6 +168,16 @@ constexpr OptionDefinition triggerOption{"trigger", "trigger", "\n//     Found t
 AnimationClock::AnimationClock(std::string clockName, std::string clockRange, int32_t clockDirection)
     : name(std::move(clockName)), direction(clockDirection), range(std::move(clockRange)) {}
 
+std::vector<std::string_view> AnimationClock::optionKeys() {
+  std::vector<std::string_view> keys;
+  for (const ClockOption& option : clockOptions) {
+    keys.push_back(option.definition.key);
+    keys.push_back(option.definition.shortKey);
+  }
+  keys.insert(keys.end(), triggerActions.begin(), triggerActions.end());
+  return keys;
+}
+
 OptionReport AnimationClock::parseOption(const std::string& key, const std::string& value) {
   OptionReport report{key, value};
   for (const ClockOption& option : clockOptions) {
@@ -120,6 +190,11 @@ OptionReport AnimationClock::parseOption(const std::string& key, const std::stri
     Trigger trigger;
     trigger.parse(key, value);
     report.trigger = trigger;
+    if (!trigger.valid) {
+      report.problems.push_back(quoted(value) +
+                                " is not SOURCE-EVENT or SOURCE-CLOCK-EVENT (the events are started, stopped, "
+                                "iterated and finished); the trigger is dropped");
+    }
     if (trigger.valid) triggers.push_back(std::move(trigger));
   }
   return report;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/functions/OptionReport.h"
@@ -16,6 +17,8 @@ class AnimationClock {
 
   // Keys that are not clock options change nothing; the report says so.
   OptionReport parseOption(const std::string& key, const std::string& value);
+  // Every key parseOption knows, in both spellings, the trigger actions included.
+  static std::vector<std::string_view> optionKeys();
 
   // Each writes statements on lines of their own, six spaces in; owner is the script expression
   // that holds the clock. A clock whose direction is none writes nothing.

@@ -16,6 +16,11 @@ OptionReport AnimationFunction::parseOption(const std::string& key, const std::s
   return pathClock.parseOption(key, value);
 }
 
+std::vector<std::string> AnimationFunction::optionKeys() const {
+  const auto keys = AnimationClock::optionKeys();
+  return {keys.begin(), keys.end()};
+}
+
 void AnimationFunction::writeClockInit() {
   pathClock.writeInit("this");
 }

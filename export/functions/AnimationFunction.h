@@ -27,6 +27,7 @@ class AnimationFunction : public Function {
   AnimationFunction();
 
   OptionReport parseOption(const std::string& key, const std::string& value) override;
+  std::vector<std::string> optionKeys() const override;
   void writeClockInit() override;
   void writeTriggerHookup() override;
   void writeClockStart() override;

@@ -17,6 +17,8 @@ class DrawFunction : public Function {
   DrawFunction();
 
   OptionReport parseOption(const std::string& key, const std::string& value) override;
+  // The clock keys under each prefix included.
+  std::vector<std::string> optionKeys() const override;
   void writeClockInit() override;
   void writeTriggerHookup() override;
   void writeClockStart() override;
@@ -28,7 +30,6 @@ class DrawFunction : public Function {
   void writeFrameCall(const AIRealRect& documentBounds);
   void writeOriginTranslate(const AIRealRect& documentBounds);
 
-  std::string requestedName;
   std::vector<Layer*> layers;
   bool usesGradient = false;
   bool usesPattern = false;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "export/functions/OptionReport.h"
 #include "export/page/TextUtilities.h"
@@ -22,6 +23,8 @@ class Function {
 
   // One option of the layer name; keys the function does not know change nothing.
   virtual OptionReport parseOption(const std::string& key, const std::string& value) = 0;
+  // Every key parseOption knows, for suggesting one in place of a mistyped key.
+  virtual std::vector<std::string> optionKeys() const = 0;
   virtual void writeClockInit() = 0;
   virtual void writeTriggerHookup() = 0;
   virtual void writeClockStart() = 0;
@@ -30,6 +33,7 @@ class Function {
 
   FunctionKind kind = FunctionKind::none;
   std::string name;
+  std::string requestedName;  // the name the layer asked for; name can differ by a numeric suffix
   Canvas* canvas = nullptr;
   AIRealRect bounds = emptyBounds();
   bool hasOrigin = false;

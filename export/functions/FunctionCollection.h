@@ -42,6 +42,14 @@ class FunctionCollection {
   // By name or requested name, searching from the end among draw functions.
   DrawLookup findDrawFunction(const std::string& name) const;
   std::string makeUniqueName(const std::string& name) const;
+  // The function a user names in a trigger or an animation option: the text is read as a layer's
+  // function name is, and matched to names and requested names, exactly first, then without
+  // regard to case. Null when there is none.
+  Function* findByUserName(const std::string& text, FunctionKind kind) const;
+  // The function name nearest to a mistyped one, or empty.
+  std::string nearestName(const std::string& text) const;
+  // Resolves a parsed trigger's source; returns why it cannot be resolved, or empty.
+  std::string resolveTrigger(Trigger& trigger) const;
 
   // Calls action on every function of the class Kind, in list order.
   template <class Kind>
@@ -55,9 +63,6 @@ class FunctionCollection {
   bool hasAnimationFunctions = false;
   bool hasDrawFunctions = false;
   std::vector<std::unique_ptr<Function>> functions;
-
- private:
-  void resolveTrigger(Trigger& trigger) const;
 };
 
 }  // namespace CanvasExport

@@ -22,20 +22,36 @@ int digitValue(char c) {
   return 99;
 }
 
+struct NumberRead {
+  double value = 0;
+  size_t length = 0;
+};
+
+NumberRead readLeadingNumber(std::string_view text) {
+  const bool isNegative = text.starts_with('-');
+  std::string_view digits = isNegative ? text.substr(1) : text;
+  NumberRead read;
+  std::from_chars_result result{text.data(), std::errc::invalid_argument};
+  if (hasHexPrefix(digits)) {
+    digits.remove_prefix(2);
+    result = std::from_chars(digits.data(), digits.data() + digits.size(), read.value, std::chars_format::hex);
+    if (isNegative) read.value = -read.value;
+  } else {
+    result = std::from_chars(text.data(), text.data() + text.size(), read.value, std::chars_format::general);
+  }
+  if (result.ec != std::errc() || !std::isfinite(read.value)) return {};
+  read.length = static_cast<size_t>(result.ptr - text.data());
+  return read;
+}
+
 }  // namespace
 
 double readNumber(std::string_view text) {
-  const bool isNegative = text.starts_with('-');
-  std::string_view digits = isNegative ? text.substr(1) : text;
-  double value = 0;
-  if (hasHexPrefix(digits)) {
-    digits.remove_prefix(2);
-    std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
-    if (isNegative) value = -value;
-  } else {
-    std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  }
-  return std::isfinite(value) ? value : 0.0;
+  return readLeadingNumber(text).value;
+}
+
+size_t numberLength(std::string_view text) {
+  return readLeadingNumber(text).length;
 }
 
 float readSingle(std::string_view text) {

@@ -19,7 +19,10 @@ bool isClockEvent(const std::string& word) {
 
 void Trigger::parse(const std::string& action, const std::string& value) {
   triggeredFunction = action == "fast-forward" ? "fastForward" : action;
-  const auto pieces = split(value, "-");
+  auto pieces = split(value, "-");
+  // Clock words and events are matched without regard to case; the source is resolved later.
+  for (size_t i = 1; i < pieces.size(); ++i)
+    toLowerAscii(pieces[i]);
   if ((pieces.size() == 2 || pieces.size() == 3) && isClockEvent(pieces.back())) {
     sourceObject = pieces[0];
     sourceClock = pieces.size() == 3 ? pieces[1] : "";

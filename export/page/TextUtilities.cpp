@@ -1,5 +1,7 @@
 #include "export/page/TextUtilities.h"
 
+#include <algorithm>
+#include <fstream>
 #include <limits>
 
 #include "export/page/PageStream.h"
@@ -83,6 +85,15 @@ bool fileExists(const std::string& path) {
   return ai::FilePath(ai::UnicodeString(path)).Exists();
 }
 
+bool hasSameContent(const std::string& path, std::string_view text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::string content(text.size() + 1, '\0');
+  file.read(content.data(), static_cast<std::streamsize>(content.size()));
+  return file.gcount() == static_cast<std::streamsize>(text.size()) &&
+         std::string_view(content.data(), text.size()) == text;
+}
+
 std::string uniqueFileName(const std::string& folder, const std::string& prefix, const std::string& suffix) {
   for (long number = 1;; ++number) {
     std::string name = prefix + std::to_string(number) + suffix;
@@ -100,6 +111,35 @@ void writeVariableDeclarations(bool usesAlpha, bool usesGradient, bool usesPatte
   if (usesAlpha) pageStream << "\n" << indent(0) << "var alpha = ctx.globalAlpha;";
   if (usesGradient) pageStream << "\n" << indent(0) << "var gradient;";
   if (usesPattern) pageStream << "\n" << indent(0) << "var pattern;";
+}
+
+size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j)
+    row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string nearestWord(std::string_view word, const std::vector<std::string>& candidates) {
+  std::string best;
+  size_t bestDistance = 3;
+  for (const std::string& candidate : candidates) {
+    const size_t distance = editDistance(word, candidate);
+    if (distance < bestDistance && 2 * distance <= candidate.size()) {
+      bestDistance = distance;
+      best = candidate;
+    }
+  }
+  return best;
 }
 
 void unionBounds(const AIRealRect& source, AIRealRect& target) {

@@ -17,10 +17,17 @@ void cleanOptionText(std::string& text);
 void cleanName(std::string& text, bool camelCase);
 void toLowerAscii(std::string& text);
 std::vector<std::string> split(const std::string& text, std::string_view delimiters);
+// Insertions, deletions and substitutions that turn a into b.
+size_t editDistance(std::string_view a, std::string_view b);
+// The candidate a mistyped word most likely means (at most two edits away, and no more than half
+// its own letters), or empty.
+std::string nearestWord(std::string_view word, const std::vector<std::string>& candidates);
 // 'spin(x);' becomes 'spin'.
 void stripCallSuffix(std::string& text);
 
 bool fileExists(const std::string& path);
+// The file holds exactly text; false when it cannot be read.
+bool hasSameContent(const std::string& path, std::string_view text);
 std::string uniqueFileName(const std::string& folder, const std::string& prefix, const std::string& suffix);
 
 void writeMatrix(const AIRealMatrix& matrix);

@@ -191,11 +191,70 @@ TEST_F(CommandLineTest, LayersExplainsHowEachNameWasRead) {
       "<rect width=\"5\" height=\"5\"/></g></svg>");
   const Result result = runLumetra({"layers", input.string()}, folder);
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  for (const char* expected : {"function: wheel (draw)", "r-direction: cw  ->  known:", "r-speed: 2  ->  ignored:",
-                               "spin: x  ->  ignored: unknown key", "\"bad\"  ->  ignored: not one key and one value",
-                               "visible:  no", "The page is animated."}) {
+  for (const char* expected :
+       {"function wheel: draws the layer's art", "r-direction: cw\n      the rotation clock",
+        "which way the clock runs: forward",
+        "r-speed: 2\n      the rotation clock (one turn per iteration)\n      problem: the rotation clock has no "
+        "option "
+        "\"speed\"",
+        "spin: x\n      problem: unknown option", "\"bad\"\n      problem: not one key and one value; ignored",
+        "layer \"Hidden (t: a);\"\n  hidden: not exported", "The page is animated; 3 problems."}) {
     EXPECT_NE(result.out.find(expected), std::string::npos) << expected << "\n" << result.out;
   }
+}
+
+constexpr const char* layerSvgStart =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\">";
+
+std::string layerSvg(const std::string& title) {
+  return std::string(layerSvgStart) + "<g inkscape:groupmode=\"layer\" inkscape:label=\"" + title +
+         "\"><rect width=\"5\" height=\"5\"/></g></svg>";
+}
+
+TEST_F(CommandLineTest, CheckPrintsOnlyProblemsAndFailsWhenThereAreAny) {
+  const fs::path clean = write("clean.svg", layerSvg("Wheel (r-dir: cw; r-dur: 2);"));
+  const fs::path typo = write("typo.svg", layerSvg("Wheel (r-direcion: cw);"));
+  const Result good = runLumetra({"check", clean.string()}, folder);
+  EXPECT_EQ(good.exitCode, 0) << good.err;
+  EXPECT_EQ(good.out, "");
+  const Result bad = runLumetra({"check", clean.string(), typo.string()}, folder);
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.out, typo.string() +
+                         ": layer \"Wheel (r-direcion: cw);\": \"r-direcion: cw\": the rotation clock has no option "
+                         "\"direcion\" (did you mean \"r-direction\"?)\n");
+  const Result missing = runLumetra({"check", (folder / "none.svg").string()}, folder);
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("none.svg"), std::string::npos);
+  EXPECT_EQ(runLumetra({"check"}, folder).exitCode, 2);
+}
+
+TEST_F(CommandLineTest, ExportWarnsOnStandardErrorOneLineEach) {
+  const fs::path input = write("warn.svg", layerSvg("Wheel (r-dir: cw; r-duration: fast; spin: x);"));
+  const Result result = runLumetra({"export", input.string(), "--no-open"}, folder);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, input.string() +
+                            ": layer \"Wheel (r-dir: cw; r-duration: fast; spin: x);\": \"r-duration: fast\": \"fast\" "
+                            "is not a number; using 5.00 seconds\n" +
+                            input.string() +
+                            ": layer \"Wheel (r-dir: cw; r-duration: fast; spin: x);\": \"spin: x\": unknown option\n");
+  EXPECT_NE(readFile(folder / "warn.html").find("new clock(5.00,"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, AForeignSupportScriptIsKeptWithAWarningUnlessReplaced) {
+  const fs::path input = write("spin.svg", layerSvg("Wheel (r-dir: cw);"));
+  write("LumetraAnimation.js", "// another version\n");
+  const Result kept = runLumetra({"export", input.string(), "--no-open"}, folder);
+  EXPECT_EQ(kept.exitCode, 0) << kept.err;
+  EXPECT_NE(kept.err.find("is not the support script this version writes"), std::string::npos) << kept.err;
+  EXPECT_NE(kept.err.find("--replace-support-script"), std::string::npos);
+  EXPECT_EQ(readFile(folder / "LumetraAnimation.js"), "// another version\n");
+  const Result replaced = runLumetra({"export", input.string(), "--no-open", "--replace-support-script"}, folder);
+  EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+  EXPECT_EQ(replaced.err, "");
+  EXPECT_NE(readFile(folder / "LumetraAnimation.js").find("function clock("), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);  // no file left aside
+  // Once it is this version's own, it is kept without a word.
+  EXPECT_EQ(runLumetra({"export", input.string(), "--no-open"}, folder).err, "");
 }
 
 TEST_F(CommandLineTest, DumpWritesJsonThatExportsToTheSamePage) {

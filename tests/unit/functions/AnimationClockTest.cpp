@@ -38,12 +38,15 @@ TEST(AnimationClock, OptionsBecomeConstructorArguments) {
       {{}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"duration", "2.5"}}, "2.50, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"dur", "2s"}}, "2.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
-      {{{"duration", "abc"}}, "0.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
+      // No number: the duration stays (a duration of 0 would give the page NaN).
+      {{{"duration", "abc"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
+      {{{"duration", "0"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
+      {{{"duration", "3"}, {"duration", "-1"}}, "3.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"duration", ".5e1"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"duration", "0x1A"}}, "26.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       // Words the page could not read as numbers count as none.
-      {{{"duration", "inf"}}, "0.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
-      {{{"duration", "1e39"}}, "0.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
+      {{{"duration", "inf"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
+      {{{"duration", "1e39"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"delay", "1.005"}, {"del", "-3"}}, "5.00, -3.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"direction", "backward"}}, "5.00, 0.00, -1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"dir", "b"}, {"dir", "sideways"}}, "5.00, 0.00, -1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
@@ -59,10 +62,15 @@ TEST(AnimationClock, OptionsBecomeConstructorArguments) {
       {{{"iter", "many"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"iter", "99999999999"}}, "5.00, 0.00, 1, false, 4294967295, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"timing-function", "bounceEaseOut"}}, "5.00, 0.00, 1, false, 0, bounceEaseOut, 2.0 * Math.PI, 1.00, 0.0000);"},
-      {{{"t-f", "bounce-ease-out"}}, "5.00, 0.00, 1, false, 0, bounceeaseout, 2.0 * Math.PI, 1.00, 0.0000);"},
+      {{{"t-f", "bounce-ease-out"}}, "5.00, 0.00, 1, false, 0, bounceEaseOut, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"t-f", "quadEaseIn"}, {"t-f", "l"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
-      // A name that is no identifier would stop the page's script: the timing function stays.
-      {{{"t-f", "quadEaseIn"}, {"t-f", "3d"}}, "5.00, 0.00, 1, false, 0, quadEaseIn, 2.0 * Math.PI, 1.00, 0.0000);"},
+      {{{"t-f", "Bounce_Ease_IN"}}, "5.00, 0.00, 1, false, 0, bounceEaseIn, 2.0 * Math.PI, 1.00, 0.0000);"},
+      // A name the support script does not define would stop the page's script (or call another
+      // global): linear instead.
+      {{{"t-f", "quadEaseIn"}, {"t-f", "3d"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
+      {{{"t-f", "init"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
+      {{{"iter", "once"}}, "5.00, 0.00, 1, false, 1, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
+      {{{"iter", "2"}, {"iter", "many"}}, "5.00, 0.00, 1, false, 2, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"t-f", "-"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 1.00, 0.0000);"},
       {{{"multiplier", "0.006"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, 0.01, 0.0000);"},
       {{{"mult", "-2"}}, "5.00, 0.00, 1, false, 0, linear, 2.0 * Math.PI, -2.00, 0.0000);"},

@@ -76,7 +76,9 @@ TEST_F(Draw, OriginOptions) {
       {{{"o", "middle"}}, false, 0, 0},
       {{{"o", "c"}, {"o", "0.5"}}, true, 0.5, 0.5},
       {{{"o", "c"}, {"o", "normal"}}, false, 0.5, 0.5},
-      {{{"o", "lr"}, {"o", "n"}, {"o", "x,y"}}, true, 0, 0},
+      // Not numbers: the origin stays as it was.
+      {{{"o", "lr"}, {"o", "n"}, {"o", "x,y"}}, false, 1, 1},
+      {{{"o", "centre"}}, true, 0.5, 0.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.back().second);

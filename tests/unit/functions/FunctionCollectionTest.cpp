@@ -113,7 +113,7 @@ TEST_F(Collection, UniqueNamesSkipEveryNumberInUse) {
 }
 
 TEST_F(Collection, DrawFunctionsAreBoundToTheAnimationTheyName) {
-  // Values arrive cleaned ('My Path' as 'MyPath'), so 'my path' can never give 'myPath'.
+  // Values arrive cleaned ('My Path' as 'MyPath'); 'mypath' finds 'myPath' without regard to case.
   build({{"ball", false, {{"animation", "MyPath"}}},
          {"path", true},
          {"myPath", true},
@@ -122,7 +122,7 @@ TEST_F(Collection, DrawFunctionsAreBoundToTheAnimationTheyName) {
   EXPECT_EQ(draw(0).animation, functions.functions[2].get());  // found although its layer came later
   EXPECT_EQ(draw(3).animation, nullptr);
   EXPECT_EQ(draw(4).animationName, "mypath");
-  EXPECT_EQ(draw(4).animation, nullptr);
+  EXPECT_EQ(draw(4).animation, functions.functions[2].get());
 }
 
 TEST_F(Collection, TriggersResolveToTheSourceClock) {
@@ -166,11 +166,20 @@ TEST_F(Collection, TriggersResolveToTheSourceClock) {
 }
 
 TEST_F(Collection, TriggerValuesWithoutTheirFormAreDiscarded) {
-  for (const char* value : {"path", "path-Finished", "path-ended", "a-b-c-finished", "path--finished-", "-"}) {
+  for (const char* value : {"path", "path-ended", "a-b-c-finished", "-"}) {
     SCOPED_TRACE(value);
     AnimationClock clock("pathClock", "x", 1);
-    clock.parseOption("start", value);
-    EXPECT_EQ(clock.triggers.size(), std::string(value) == "path--finished-" ? 1u : 0u);
+    const OptionReport report = clock.parseOption("start", value);
+    EXPECT_TRUE(clock.triggers.empty());
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_NE(report.problems[0].find("the trigger is dropped"), std::string::npos);
+  }
+  // Empty pieces do not count, and events are read without regard to case.
+  for (const char* value : {"path--finished-", "path-Finished"}) {
+    AnimationClock clock("pathClock", "x", 1);
+    EXPECT_TRUE(clock.parseOption("start", value).problems.empty());
+    ASSERT_EQ(clock.triggers.size(), 1u) << value;
+    EXPECT_EQ(clock.triggers[0].sourceEvent, "finished");
   }
 }
 

@@ -1,0 +1,76 @@
+// The names layers and symbols may not take, held against the scripts that define them.
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "export/functions/DebugScript.h"
+#include "export/functions/ScriptNames.h"
+#include "export/functions/SupportScript.h"
+
+namespace CanvasExport {
+namespace {
+
+std::set<std::string> declaredNames(const std::string& script, const std::string& indent) {
+  std::set<std::string> names;
+  const std::regex declaration("(^|\n)" + indent + "(function|var) ([A-Za-z_$][A-Za-z0-9_$]*)");
+  for (auto it = std::sregex_iterator(script.begin(), script.end(), declaration); it != std::sregex_iterator(); ++it)
+    names.insert((*it)[3]);
+  return names;
+}
+
+TEST(ScriptNames, EveryGlobalOfTheSupportAndDebugScriptsIsReserved) {
+  std::set<std::string> globals = declaredNames(std::string(supportScript), "");
+  std::set<std::string> debugGlobals = declaredNames(std::string(debugPlotFunctionsScript), "    ");
+  debugGlobals.merge(declaredNames(std::string(debugClockFunctionsScript), "    "));
+  EXPECT_GT(globals.size(), 40u);
+  EXPECT_EQ(debugGlobals.size(), 5u);
+  globals.insert(debugGlobals.begin(), debugGlobals.end());
+  for (const std::string& name : globals)
+    EXPECT_TRUE(isReservedName(name)) << name;
+}
+
+// The timing functions are the script's functions of one argument t.
+TEST(ScriptNames, TimingFunctionsAreTheSupportScriptsOwn) {
+  std::set<std::string> defined;
+  const std::string script(supportScript);
+  const std::regex timing("\nfunction ([A-Za-z]+)\\(t\\)");
+  for (auto it = std::sregex_iterator(script.begin(), script.end(), timing); it != std::sregex_iterator(); ++it)
+    defined.insert((*it)[1]);
+  EXPECT_EQ(std::set<std::string>(timingFunctionNames().begin(), timingFunctionNames().end()), defined);
+  const std::pair<std::string, std::string> spellings[] = {
+      {"bounce-ease-out", "bounceEaseOut"}, {"Bounce Ease Out", "bounceEaseOut"}, {"bounce_ease_OUT", "bounceEaseOut"},
+      {"SINEEASEINOUT", "sineEaseInOut"},   {"clock-tick", "clockTick"},
+  };
+  for (const auto& [value, name] : spellings)
+    EXPECT_EQ(findTimingFunction(value), std::optional<std::string_view>(name)) << value;
+  for (const char* value : {"bounce", "init", "alert", "", "linear2"})
+    EXPECT_EQ(findTimingFunction(value), std::nullopt) << value;
+}
+
+TEST(ScriptNames, TheRenamingRule) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"wheel", "wheel"},
+      {"switch", "_switch"},
+      {"default", "_default"},
+      {"3DPath", "_3DPath"},
+      {"", "_"},
+      {"clock", "_clock"},
+      {"location", "_location"},
+      {"alpha", "_alpha"},
+      {"pattern", "_pattern"},
+      {"pattern12", "_pattern12"},
+      {"ctx3", "_ctx3"},
+      {"patterns", "patterns"},
+      {"drawFrame", "_drawFrame"},
+      {"now", "_now"},
+      {"_switch", "_switch"},
+  };
+  for (const auto& [name, safe] : cases)
+    EXPECT_EQ(safeName(name), safe) << name;
+  EXPECT_EQ(functionNameFor("Draw Frame"), "_drawFrame");
+  EXPECT_EQ(functionNameFor("3D Path"), "_3DPath");
+}
+
+}  // namespace
+}  // namespace CanvasExport
