@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "export/art/Colours.h"
+#include "export/art/Gradients.h"
 #include "export/art/Patterns.h"
 #include "export/page/PageStream.h"
 #include "export/page/Resources.h"
@@ -84,10 +85,12 @@ AIGradientStyle rebased(const AIGradientStyle& style, const AIRealMatrix& toGlyp
 
 // The glyphs are drawn in their own space, but the tiles lie where they lie on the shapes around
 // them: the pattern's own transform maps them back from glyph space.
-void writeGlyphSpacePattern(Canvas& canvas, const AIPatternStyle& style, const AIRealMatrix& placement, int depth) {
+void writeGlyphSpacePattern(Canvas& canvas, const AIPatternStyle& style, const AIRealMatrix& placement, int depth,
+                            bool isStroke) {
   const PatternEntry* entry = canvas.resources().patterns.find(style.pattern, false);
   if (entry == nullptr) return;
-  canvas.currentState().fillStyle = "pattern";
+  State& state = canvas.currentState();
+  (isStroke ? state.strokeStyle : state.fillStyle) = "pattern";
   const AIRealMatrix toGlyphs = inverted(placement);
   const AIRealMatrix tile = tileToCanvas(canvas, style);
   AIRealMatrix tileToGlyphs;
@@ -98,7 +101,25 @@ void writeGlyphSpacePattern(Canvas& canvas, const AIPatternStyle& style, const A
   pageStream << lead << "pattern.setTransform(new DOMMatrix([";
   writeMatrix(tileToGlyphs);
   pageStream << "]));";
-  pageStream << lead << canvas.contextName << ".fillStyle = pattern;";
+  pageStream << lead << canvas.contextName << (isStroke ? ".strokeStyle" : ".fillStyle") << " = pattern;";
+}
+
+// The gradient carried into glyph space is written with the level mapping nothing more; the
+// level's own mapping stays for whatever else the piece paints.
+void writeGlyphSpaceGradient(Canvas& canvas, const AIGradientStyle& style, const AIRealMatrix& placement, int depth,
+                             bool isStroke) {
+  State& state = canvas.currentState();
+  const AIGradientStyle gradient = rebased(style, artworkToGlyphs(state, placement));
+  const bool wasSymbol = state.isProcessingSymbol;
+  const AIRealMatrix mapping = state.internalTransform;
+  state.isProcessingSymbol = false;
+  check(sAIRealMath->AIRealMatrixSetIdentity(&state.internalTransform));
+  writeGradient(canvas, gradient, depth);
+  state.isProcessingSymbol = wasSymbol;
+  state.internalTransform = mapping;
+  (isStroke ? state.strokeStyle : state.fillStyle) = "gradient";
+  pageStream << "\n"
+             << indent(depth) << canvas.contextName << (isStroke ? ".strokeStyle" : ".fillStyle") << " = gradient;";
 }
 
 }  // namespace
@@ -107,18 +128,10 @@ bool isPaintServer(const AIColor& colour) {
   return colour.kind == kGradient || colour.kind == kPattern;
 }
 
-void writeGlyphSpaceFill(Canvas& canvas, const TextRunStyle& style, int depth) {
-  if (style.fillColour.kind == kPattern) {
-    writeGlyphSpacePattern(canvas, style.fillColour.c.p, style.matrix, depth);
-    return;
-  }
-  State& state = canvas.currentState();
-  AIColor fill = style.fillColour;
-  fill.c.b = rebased(fill.c.b, artworkToGlyphs(state, style.matrix));
-  // The rebased gradient is in glyph space already: the level maps nothing more.
-  state.isProcessingSymbol = false;
-  check(sAIRealMath->AIRealMatrixSetIdentity(&state.internalTransform));
-  writeFillStyle(canvas, fill, depth);
+void writeGlyphSpacePaint(Canvas& canvas, const AIColor& paint, const AIRealMatrix& placement, int depth,
+                          bool isStroke) {
+  if (paint.kind == kPattern) writeGlyphSpacePattern(canvas, paint.c.p, placement, depth, isStroke);
+  if (paint.kind == kGradient) writeGlyphSpaceGradient(canvas, paint.c.b, placement, depth, isStroke);
 }
 
 }  // namespace CanvasExport

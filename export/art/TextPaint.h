@@ -1,5 +1,5 @@
-// Gradient and pattern fills of canvas text. A canvas paints a fill in the coordinates in force
-// when the text is drawn, which for a piece are its glyph space: the fill is therefore written
+// Gradient and pattern fills and strokes of canvas text. A canvas paints a fill or stroke in the coordinates in force
+// when the text is drawn, which for a piece are its glyph space: the paint is therefore written
 // in glyph space, and never with a transform of its own, which would move the glyphs as well.
 #pragma once
 #include "export/art/TextFrames.h"
@@ -7,7 +7,9 @@
 namespace CanvasExport {
 
 bool isPaintServer(const AIColor& colour);
-// Inside the piece's own level, after its placement transform.
-void writeGlyphSpaceFill(Canvas& canvas, const TextRunStyle& style, int depth);
+// A gradient or pattern as the fill or the stroke style, inside the piece's own level, after its
+// placement transform.
+void writeGlyphSpacePaint(Canvas& canvas, const AIColor& paint, const AIRealMatrix& placement, int depth,
+                          bool isStroke);
 
 }  // namespace CanvasExport

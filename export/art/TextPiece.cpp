@@ -45,7 +45,8 @@ void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& 
   writeFont(canvas, style, depth);
   const int calledDepth = depth;
   const bool hasPaintServerFill = style.hasFill && isPaintServer(style.fillColour);
-  const bool hasOwnLevel = isTransformed(style.matrix) || hasPaintServerFill;
+  const bool hasPaintServerStroke = style.hasStroke && isPaintServer(style.stroke.color);
+  const bool hasOwnLevel = isTransformed(style.matrix) || hasPaintServerFill || hasPaintServerStroke;
   if (hasOwnLevel) {
     depth += 1;
     canvas.setStateDepth(depth);
@@ -55,7 +56,7 @@ void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& 
   }
   if (style.hasFill) {
     if (hasPaintServerFill) {
-      writeGlyphSpaceFill(canvas, style, depth);
+      writeGlyphSpacePaint(canvas, style.fillColour, style.matrix, depth, false);
     } else {
       writeFillStyle(canvas, style.fillColour, depth);
     }
@@ -63,6 +64,7 @@ void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& 
   }
   if (style.hasStroke) {
     writeStrokeStyle(canvas, style.stroke, depth);
+    if (hasPaintServerStroke) writeGlyphSpacePaint(canvas, style.stroke.color, style.matrix, depth, true);
     writeTextCall(canvas, ".strokeText", text, style.matrix, hasOwnLevel, depth);
   }
   if (hasOwnLevel) canvas.setStateDepth(calledDepth);

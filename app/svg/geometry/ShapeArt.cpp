@@ -122,12 +122,11 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
   PaintTarget target(shape.element, &shape.geometry, shape.ctm, scope.viewportWidth, scope.viewportHeight);
   target.contextCtm = scope.contextCtm;
 
-  const ResolvedPaint fill =
-      resolvePaint(context, style.fill, style, style.fillOpacity, target, false, scope.contextStyle);
+  const ResolvedPaint fill = resolvePaint(context, style.fill, style, style.fillOpacity, target, scope.contextStyle);
   ResolvedPaint stroke;
   if (width > 0)
     // Gradient strokes keep their gradient: the stroke is then drawn as a picture (below).
-    stroke = resolvePaint(context, style.stroke, style, style.strokeOpacity, target, false, scope.contextStyle);
+    stroke = resolvePaint(context, style.stroke, style, style.strokeOpacity, target, scope.contextStyle);
   if (!fill.isPainted && !stroke.isPainted) return nullptr;
 
   PathGeometry root = shape.geometry;

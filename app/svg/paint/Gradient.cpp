@@ -105,11 +105,11 @@ constexpr int maxPagePeriods = 10;
 }  // namespace
 
 std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_node gradient, double opacity,
-                                           const PaintTarget& target, bool isStroke) {
+                                           const PaintTarget& target) {
   const auto chain = referenceChain(context, gradient, {"linearGradient", "radialGradient"});
   std::vector<Stop> stops = gradientStops(context, chain);
   if (stops.empty()) return ResolvedPaint{};
-  if (stops.size() == 1 || isStroke) return plainPaint(averageColour(stops), opacity);
+  if (stops.size() == 1) return plainPaint(averageColour(stops), opacity);
 
   const bool isBox = isBoundingBoxUnits(chainAttribute(chain, "gradientUnits"), true);
   const Box& box = target.box();

@@ -9,6 +9,6 @@ namespace lumetra::svg {
 
 // Nothing when the gradient cannot be used (the caller then tries the paint's fallback).
 std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_node gradient, double opacity,
-                                           const PaintTarget& target, bool isStroke);
+                                           const PaintTarget& target);
 
 }  // namespace lumetra::svg

@@ -33,7 +33,7 @@ model::Colour rgbColour(const Rgba& rgba) {
 }
 
 ResolvedPaint resolvePaint(ImportContext& context, const Paint& paint, const ComputedStyle& style, double opacity,
-                           const PaintTarget& target, bool isStroke, const ComputedStyle* contextStyle) {
+                           const PaintTarget& target, const ComputedStyle* contextStyle) {
   switch (paint.kind) {
     case Paint::Kind::None: return {};
     case Paint::Kind::Colour: return plain(paint.colour, opacity);
@@ -53,14 +53,14 @@ ResolvedPaint resolvePaint(ImportContext& context, const Paint& paint, const Com
         transformGeometry(moved, target.contextCtm.inverse() * target.ctm);
         inContext.measuredBox = geometryBounds(moved);
       }
-      return resolvePaint(context, used, *contextStyle, opacity, inContext, isStroke, nullptr);
+      return resolvePaint(context, used, *contextStyle, opacity, inContext, nullptr);
     }
     case Paint::Kind::Server: break;
   }
   const pugi::xml_node server = context.find(paint.serverId);
   const std::string_view kind = server ? localName(server) : std::string_view();
   if (kind == "linearGradient" || kind == "radialGradient") {
-    if (const auto result = gradientPaint(context, server, opacity, target, isStroke)) return *result;
+    if (const auto result = gradientPaint(context, server, opacity, target)) return *result;
     return fallback(paint, style, opacity);
   }
   if (kind == "pattern") {

@@ -42,10 +42,10 @@ struct ResolvedPaint {
   bool isPictureOnly = false;
 };
 
-// `opacity` is fill-opacity or stroke-opacity. Strokes cannot show gradients on the page, so
-// they get a plain colour that stands for them.
+// `opacity` is fill-opacity or stroke-opacity. Gradients and patterns come through for strokes
+// too: shapes' strokes are filled outlines, and the page strokes text with them in glyph space.
 ResolvedPaint resolvePaint(ImportContext& context, const Paint& paint, const ComputedStyle& style, double opacity,
-                           const PaintTarget& target, bool isStroke, const ComputedStyle* contextStyle);
+                           const PaintTarget& target, const ComputedStyle* contextStyle);
 
 model::Colour rgbColour(const Rgba& rgba);
 

@@ -39,12 +39,11 @@ SpanLook lookOf(ImportContext& context, const TextSpan& span, double opacity, co
   const ComputedStyle& style = span.style;
   SpanLook look;
   look.font = font;
-  look.fill = resolvePaint(context, style.fill, style, style.fillOpacity * opacity, target, false, scope.contextStyle);
+  look.fill = resolvePaint(context, style.fill, style, style.fillOpacity * opacity, target, scope.contextStyle);
   const LengthContext lengths{style.fontSize, normalizedDiagonal(scope.viewportWidth, scope.viewportHeight)};
   look.strokeWidth = resolveLength(style.strokeWidth, lengths);
   if (look.strokeWidth > 0)
-    look.stroke =
-        resolvePaint(context, style.stroke, style, style.strokeOpacity * opacity, target, true, scope.contextStyle);
+    look.stroke = resolvePaint(context, style.stroke, style, style.strokeOpacity * opacity, target, scope.contextStyle);
   look.isDrawn = style.isVisible && (look.fill.isPainted || look.stroke.isPainted);
   if (!style.dashArray.empty() && look.stroke.isPainted)
     context.warn(span.element, "dashed text strokes are drawn solid");

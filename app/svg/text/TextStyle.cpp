@@ -43,11 +43,13 @@ std::optional<FontSlant> fontSlant(std::string_view text) {
   return std::nullopt;
 }
 
-// letter-spacing and word-spacing: "normal" or a length; em refers to the element's own size.
+// letter-spacing and word-spacing: "normal" or a length; em and percentages refer to the
+// element's own font size, as a browser takes them.
 std::optional<double> spacing(std::string_view text, const ComputedStyle& style) {
   if (lowered(text) == "normal") return 0.0;
   const auto length = parseLength(text);
-  if (!length || length->unit == LengthUnit::Percent) return std::nullopt;
+  if (!length) return std::nullopt;
+  if (length->unit == LengthUnit::Percent) return length->value / 100 * style.fontSize;
   return resolveLength(*length, {style.fontSize, 0});
 }
 

@@ -361,6 +361,9 @@ TEST(SvgTextImport, SpacingAndTextLengthMoveTheCharacters) {
   const text::ResolvedFont arial = font("Arial");
   const Imported spaced = importText("<text x=\"0\" y=\"20\" font-family=\"Arial\" letter-spacing=\"0.5em\">ab</text>");
   EXPECT_NEAR(spaced.run(1, 0).origin.x, text::characterAdvances(arial, 16, "ab", {false})[0] + 8, 1e-9);
+  // A percentage is of the font size, as an em is.
+  const Imported percent = importText("<text x=\"0\" y=\"20\" font-family=\"Arial\" letter-spacing=\"50%\">ab</text>");
+  EXPECT_NEAR(percent.run(1, 0).origin.x, spaced.run(1, 0).origin.x, 1e-9);
 
   const double natural = text::advanceOf(arial, 16, "abcd");
   const Imported stretched = importText(
