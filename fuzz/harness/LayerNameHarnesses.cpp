@@ -5,6 +5,7 @@
 
 #include "export/document/LayerNames.h"
 #include "export/functions/AnimationClock.h"
+#include "export/functions/ScriptNames.h"
 #include "export/page/PageStream.h"
 #include "fuzz/harness/Harnesses.h"
 #include "fuzz/harness/PageChecks.h"
@@ -55,6 +56,7 @@ void fuzzLayerNames(std::string_view input) {
   report.name = CanvasExport::splitLayerName(name);
   const CanvasExport::SplitLayerName& split = report.name;
   require(isScriptIdentifier(split.functionName), "function name is not an identifier: " + split.functionName);
+  require(!CanvasExport::isReservedName(split.functionName), "function name is reserved: " + split.functionName);
   for (const CanvasExport::LayerOption& option : CanvasExport::parseOptions(split.optionsText).options) {
     require(isCleanOptionText(option.key) && isCleanOptionText(option.value), "option text not cleaned");
     require(std::none_of(option.key.begin(), option.key.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
@@ -76,8 +78,9 @@ void fuzzClockOptions(std::string_view input) {
   require(std::isfinite(clock.duration) && std::isfinite(clock.delay) && std::isfinite(clock.multiplier) &&
               std::isfinite(clock.offset),
           "clock number not finite");
-  require(clock.timingFunction == "linear" || isScriptIdentifier(clock.timingFunction),
-          "timing function is not an identifier: " + clock.timingFunction);
+  const auto timing = CanvasExport::timingFunctionNames();
+  require(std::find(timing.begin(), timing.end(), clock.timingFunction) != timing.end(),
+          "timing function the support script does not define: " + clock.timingFunction);
   clock.writeInit("this");
   clock.writeStart("this");
   clock.writeUpdate("this");
