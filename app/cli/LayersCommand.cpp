@@ -21,6 +21,8 @@ std::string inWords(const CanvasExport::OptionReport& report) {
   for (const CanvasExport::OptionDefinition* option : report.options)
     text += (text.empty() ? "" : "; ") + std::string(option->meaning);
   const char* separator = ": ";
+  // A value word says it best ("infinite" rather than 0, "center" rather than two fractions).
+  if (!report.word.empty()) return text + separator + report.word;
   for (const CanvasExport::OptionSetting& setting : report.settings) {
     text += separator;
     if (report.settings.size() > 1) text += std::string(setting.field) + " ";
