@@ -84,6 +84,7 @@ int runExport(const ExportRequest& request) {
   context.isShiftKeyDown = request.isDebug;
   context.mayOpenDocuments = request.mayOpen && hasGraphicalSession();
 
+  const size_t alertsBefore = context.alerts.size();
   try {
     PluginHost plugin(request.plugin ? *request.plugin : defaultPluginPath(), registry);
     if (const AIErr error = plugin.startup(); error != 0) {
@@ -92,7 +93,6 @@ int runExport(const ExportRequest& request) {
     }
     const PageFileState before = PageFileState::of(page);
     SupportScriptSetAside oldScript(page, request.replacesSupportScript);
-    const size_t alertsBefore = context.alerts.size();
     const AIErr error = plugin.exportTo(page.string());
     // The plug-in tells the user why an export failed (a file it could not write) by an alert.
     if (error != 0 && context.alerts.size() > alertsBefore) {

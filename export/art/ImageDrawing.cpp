@@ -12,6 +12,12 @@ void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y
              << fixed(x, 1) << ", " << fixed(y, 1) << ");";
 }
 
+void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y, double width, double height) {
+  pageStream << "\n"
+             << indent(0) << canvas.contextName << ".drawImage(document.getElementById(\"" << image.id << "\"), "
+             << fixed(x, 1) << ", " << fixed(y, 1) << ", " << fixed(width, 1) << ", " << fixed(height, 1) << ");";
+}
+
 void writeDebugFrame(const Canvas& canvas, const AIRealRect& rect) {
   if (!debugMode) return;
   const std::string lead = "\n" + indent(0) + canvas.contextName;

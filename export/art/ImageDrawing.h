@@ -9,6 +9,8 @@ namespace CanvasExport {
 
 // Always at the indentation of depth 0, whatever the nesting.
 void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y);
+// The same, scaled to width by height.
+void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y, double width, double height);
 // Debug mode only: a red outline at the art's canvas bounds, outside the state mirror.
 void writeDebugFrame(const Canvas& canvas, const AIRealRect& rect);
 // The art's name without a call suffix, as letters, digits and spaces.

@@ -73,15 +73,17 @@ void writeThroughHost(const std::string& fullPath, const std::function<AIErr(AID
   replaceWithFinished(temporary.path, fullPath, picture);
 }
 
-PixelSize writePng(AIArtHandle art, const std::string& fullPath) {
+WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget& budget) {
   AIRealRect bounds;
   sAIArt->GetArtBounds(art, &bounds);
   const double width = bounds.right - bounds.left;
   const double height = bounds.top - bounds.bottom;
+  const double usualScale = pngScaleFactor(width, height);
+  const double scale = budget.fit(fullPath, width, height, usualScale);
   PixelSize size;
   const auto render = [&](AIDataFilter filter) -> AIErr {
     AIImageOptPNGParams params;
-    params.resolution = static_cast<float>(72 * pngScaleFactor(width, height));
+    params.resolution = static_cast<float>(72 * scale);
     params.outWidth = static_cast<int32_t>(width);
     params.outHeight = static_cast<int32_t>(height);
     // Art the host cannot render leaves an empty file, which reads as 0 by 0; a file that cannot
@@ -90,7 +92,7 @@ PixelSize writePng(AIArtHandle art, const std::string& fullPath) {
     return ai::isFileError(rendered) ? rendered : kNoErr;
   };
   writeThroughHost(fullPath, render, [&](const std::string& written) { size = readPngSize(written); });
-  return size;
+  return {size, scale / usualScale};
 }
 
 PixelSize readPngSize(const std::string& fullPath) {

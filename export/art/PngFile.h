@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "export/page/PictureBudget.h"
 #include "host/AITypes.h"
 
 namespace CanvasExport {
@@ -21,10 +22,17 @@ double pngScaleFactor(double width, double height);
 // name (which may happen only at the export's end).
 void writeThroughHost(const std::string& fullPath, const std::function<AIErr(AIDataFilter)>& write,
                       const std::function<void(const std::string&)>& readBack = {});
+struct WrittenPng {
+  PixelSize size;
+  // Below 1 when the picture budget lowered the resolution: the PNG is then drawn enlarged by its
+  // inverse, at the size it would have had.
+  double resolution = 1;
+};
+
 // A PNG the host cannot render reads as 0 by 0; one that cannot be written throws FileError,
 // and the file is then left as it was.
 // Returns the pixel size of what was written (the file may take its name only at the export's end).
-PixelSize writePng(AIArtHandle art, const std::string& fullPath);
+WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget& budget);
 // 0 by 0 unless the file starts with a PNG signature and an IHDR chunk.
 PixelSize readPngSize(const std::string& fullPath);
 

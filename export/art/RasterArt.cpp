@@ -63,7 +63,8 @@ void drawRasterArt(Canvas& canvas, AIArtHandle art, int depth) {
     pageStream << "\n" << indent(depth) << "// Raster file path from art = " << commentSafe(source.as_Platform());
   AIRealRect artBounds;
   sAIArt->GetArtBounds(art, &artBounds);
-  if (!hasArea(artBounds)) return;
+  DocumentResources& resources = canvas.resources();
+  if (!hasArea(artBounds) || !resources.pictures.takePicture()) return;
   ai::UnicodeString extension;
   sAIRaster->GetRasterImageExtension(art, extension);
   AIRealMatrix pixels;
@@ -74,15 +75,19 @@ void drawRasterArt(Canvas& canvas, AIArtHandle art, int depth) {
     return;
   }
   writeOpacity(canvas, parentOpacity(canvas, depth), depth);
-  DocumentResources& resources = canvas.resources();
   const std::string fileName =
       claimUniqueFileName(resources.folder, baseName(source.as_Platform()), ".png", "the picture");
-  writePng(art, resources.folder + fileName);
+  const WrittenPng png = writePng(art, resources.folder + fileName, resources.pictures);
   Image& image = resources.images.addImage(fileName);
   image.isPlaced = false;
   image.alt = altText(art);
   const AIRealRect bounds = canvasBounds(canvas, art);
-  writeDrawImage(image, canvas, bounds.left, bounds.top);
+  if (png.resolution < 1) {
+    writeDrawImage(image, canvas, bounds.left, bounds.top, png.size.width / png.resolution,
+                   png.size.height / png.resolution);
+  } else {
+    writeDrawImage(image, canvas, bounds.left, bounds.top);
+  }
   writeDebugFrame(canvas, bounds);
 }
 

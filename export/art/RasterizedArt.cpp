@@ -13,18 +13,24 @@ namespace {
 
 void drawRendered(Canvas& canvas, AIArtHandle art, const std::string& fileName) {
   DocumentResources& resources = canvas.resources();
-  const std::string fullPath = resources.folder + fileName;
-  const PixelSize size = writePng(art, fullPath);
+  const WrittenPng png = writePng(art, resources.folder + fileName, resources.pictures);
   if (debugMode) {
-    pageStream << "\n// Actual PNG file dimensions, width = " << size.width << ", height = " << size.height;
+    pageStream << "\n// Actual PNG file dimensions, width = " << png.size.width << ", height = " << png.size.height;
   }
   Image& image = resources.images.addImage(fileName);
   image.isPlaced = false;
   image.alt = altText(art);
   const AIRealRect b = canvasBounds(canvas, art);
-  const double x = b.left + (b.right - b.left - size.width) / 2;
-  const double y = b.top + (b.bottom - b.top - size.height) / 2;
-  writeDrawImage(image, canvas, x, y);
+  // A picture rendered at a lower resolution is drawn at the size it would have had.
+  const double width = png.size.width / png.resolution;
+  const double height = png.size.height / png.resolution;
+  const double x = b.left + (b.right - b.left - width) / 2;
+  const double y = b.top + (b.bottom - b.top - height) / 2;
+  if (png.resolution < 1) {
+    writeDrawImage(image, canvas, x, y, width, height);
+  } else {
+    writeDrawImage(image, canvas, x, y);
+  }
   writeDebugFrame(canvas, b);
 }
 
@@ -37,11 +43,11 @@ bool hasArtArea(AIArtHandle art) {
 }  // namespace
 
 void rasterizeArt(Canvas& canvas, AIArtHandle art, const std::string& fileName, int /*depth*/) {
-  if (hasArtArea(art)) drawRendered(canvas, art, fileName);
+  if (hasArtArea(art) && canvas.resources().pictures.takePicture()) drawRendered(canvas, art, fileName);
 }
 
 void rasterizeArtToNewFile(Canvas& canvas, AIArtHandle art, int /*depth*/) {
-  if (!hasArtArea(art)) return;
+  if (!hasArtArea(art) || !canvas.resources().pictures.takePicture()) return;
   drawRendered(canvas, art, claimUniqueFileName(canvas.resources().folder, "image", ".png", "the picture"));
 }
 

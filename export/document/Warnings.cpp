@@ -40,6 +40,8 @@ std::vector<std::string> exportWarnings(const Document& document) {
       lines.push_back(std::move(line));
   }
   lines.insert(lines.end(), document.warnings.begin(), document.warnings.end());
+  const std::vector<std::string>& pictures = document.resources->pictures.warnings();
+  lines.insert(lines.end(), pictures.begin(), pictures.end());
   return lines;
 }
 

@@ -5,6 +5,7 @@
 
 #include "export/page/ImageCollection.h"
 #include "export/page/PatternCollection.h"
+#include "export/page/PictureBudget.h"
 
 namespace CanvasExport {
 
@@ -12,6 +13,7 @@ struct DocumentResources {
   ImageCollection images;
   PatternCollection patterns;
   std::string folder;  // ends with the path separator
+  PictureBudget pictures;
 };
 
 }  // namespace CanvasExport

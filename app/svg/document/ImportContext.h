@@ -50,6 +50,9 @@ struct ImportContext {
   ImportLimits limits;
   // Where image files may be read from; shared with the SVG images inside the document.
   model::FileAccess files;
+  // What can show of the page, in its coordinates, with room around it: filter regions are cut
+  // to it.
+  Box pageArea;
   std::unordered_map<std::string, pugi::xml_node> ids;
   std::size_t convertedElements = 0;
   bool isOverBudget = false;

@@ -20,11 +20,17 @@ struct RootViewport {
 
 RootViewport rootViewport(ImportContext& context, pugi::xml_node root, const ComputedStyle& style) {
   RootViewport viewport;
-  const auto box = parseViewBox(root.attribute("viewBox").value());
+  auto box = parseViewBox(root.attribute("viewBox").value());
   if (root.attribute("viewBox") && !box) context.warn(root, "viewBox does not parse; ignored");
+  const double limit = context.limits.maxCoordinate;
+  // A view box is a size as width and height are, and held to the same limit: else its size would
+  // become the page's.
+  if (box && !(box->width <= limit && box->height <= limit)) {
+    context.warn(root, "the view box's size is absurd; ignored");
+    box.reset();
+  }
   double width = 0, height = 0;
   documentSize(root, box, style.fontSize, width, height);
-  const double limit = context.limits.maxCoordinate;
   if (width > limit || height > limit) {
     context.warn(root, "the document's size is absurd; its view box size is used");
     width = box ? std::min(box->width, limit) : 300;
@@ -127,6 +133,9 @@ model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics&
   const ComputedStyle initial;
   const ComputedStyle rootStyle = context.cascade.compute(root, initial);
   const RootViewport viewport = rootViewport(context, root, rootStyle);
+  // With a page's width and height to spare on each side, so that what a filter does near the
+  // edges is drawn as before.
+  context.pageArea = {-viewport.width, -viewport.height, 2 * viewport.width, 2 * viewport.height, false};
   Scope scope;
   scope.ctm = viewport.ctm;
   scope.parentStyle = &rootStyle;

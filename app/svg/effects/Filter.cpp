@@ -95,6 +95,19 @@ std::optional<Box> filterRegion(pugi::xml_node filter, const Box& box, const Sco
   return region;
 }
 
+namespace {
+
+// A region that reaches far off the page (a region of 10000 %) would make the picture that large.
+Box clippedTo(const Box& region, const Box& area) {
+  if (area.isEmpty || region.isEmpty) return region;
+  Box clipped{std::max(region.left, area.left), std::max(region.top, area.top), std::min(region.right, area.right),
+              std::min(region.bottom, area.bottom), false};
+  if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return {};
+  return clipped;
+}
+
+}  // namespace
+
 std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& style, const Matrix& ctm,
                                         const Scope& inner, std::unique_ptr<model::Art> art) {
   if (!art || plan.kind == FilterPlan::Kind::None || !ctm.isInvertible()) return art;
@@ -113,7 +126,8 @@ std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& st
   } else {
     // Each filter of a chain paints within its own region.
     for (const pugi::xml_node filter : plan.filters)
-      if (const auto region = filterRegion(filter, userBox, inner, style)) reach.include(transformedBox(*region, ctm));
+      if (const auto region = filterRegion(filter, userBox, inner, style))
+        reach.include(clippedTo(transformedBox(*region, ctm), plan.pageArea));
   }
   std::unique_ptr<model::Art> group;
   if (plan.kind == FilterPlan::Kind::Raster) {
@@ -132,6 +146,7 @@ std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& st
 
 FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const ComputedStyle& style, const Matrix& ctm) {
   FilterPlan plan;
+  plan.pageArea = context.pageArea;
   if (style.filter.empty()) return plan;
   const auto id = parseLocalUrl(style.filter);
   const bool isSingleUrl =

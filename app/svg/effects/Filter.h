@@ -18,6 +18,8 @@ struct FilterPlan {
   model::RenderMarkup markup;
   std::vector<pugi::xml_node> filters;  // the <filter> elements the property names
   std::vector<ElementImage> elementImages;
+  // What can show of the page, in its coordinates: a filter region paints no further.
+  Box pageArea;
 };
 
 // The filter region in the element's user space, given the element's bounding box there;

@@ -28,6 +28,7 @@ std::unique_ptr<model::Art> importSvgImage(ImportContext& context, pugi::xml_nod
   auto nested = makeDocumentContext(*xml, context.diagnostics, context.document);
   nested->imageDepth = context.imageDepth + 1;
   nested->files = context.files;
+  nested->pageArea = context.pageArea;
   // Made-up ids of both documents can meet in one picture.
   nested->generatedIds = context.generatedIds;
   const pugi::xml_node root = xml->root();
