@@ -89,7 +89,8 @@ export function exactSizeAttributes(size) {
   const attributes = `width="${boxWidth}" height="${boxHeight}"`;
   const inBox = fitOf(size, boxWidth, boxHeight), exact = fitOf(size, width, height);
   const [kx, ky] = [exact.x / inBox.x, exact.y / inBox.y];
-  return `${attributes} style="transform-origin:0 0;` +
+  // A block, so that an image shorter than a line of text is not set down on the line's baseline.
+  return `${attributes} style="display:block;transform-origin:0 0;` +
     `transform:matrix(${kx},0,0,${ky},${exact.dx - inBox.dx * kx},${exact.dy - inBox.dy * ky})"`;
 }
 
