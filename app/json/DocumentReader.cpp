@@ -60,6 +60,15 @@ model::Definition readDefinition(const Value& value) {
   return definition;
 }
 
+// Left, top, right, bottom with y up: a page of some size, top above bottom.
+model::Rect readArtboard(const Value& value) {
+  const std::vector<double> edges = value.numbers(4);
+  const model::Rect artboard{edges[0], edges[1], edges[2], edges[3]};
+  if (!(artboard.right > artboard.left && artboard.top > artboard.bottom))
+    value.fail("an artboard needs right beyond left and top above bottom");
+  return artboard;
+}
+
 // Indexes may point forwards, so every list's length is known before anything is read.
 std::vector<Value> listOrEmpty(const Object& root, std::string_view key) {
   if (auto list = root.find(key)) return list->elements();
@@ -68,7 +77,8 @@ std::vector<Value> listOrEmpty(const Object& root, std::string_view key) {
 
 model::Document readRoot(const Value& rootValue) {
   ReadContext& context = rootValue.context();
-  const Object root = rootValue.object({"format", "version", "layers", "definitions", "gradients", "customColours"});
+  const Object root =
+      rootValue.object({"format", "version", "artboard", "layers", "definitions", "gradients", "customColours"});
   readHeader(root);
   const std::vector<Value> customColours = listOrEmpty(root, "customColours");
   const std::vector<Value> gradients = listOrEmpty(root, "gradients");
@@ -79,6 +89,7 @@ model::Document readRoot(const Value& rootValue) {
   context.definitionCount = definitions.size();
 
   model::Document document;
+  if (auto artboard = root.find("artboard")) document.artboard = readArtboard(*artboard);
   for (const Value& value : customColours)
     document.customColours.push_back(readCustomColour(value));
   for (const Value& value : gradients)

@@ -1,6 +1,7 @@
 // The in-memory document that importers fill and the host suites answer from.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct Document {
   std::vector<Definition> definitions;
   std::vector<Gradient> gradients;
   std::vector<CustomColour> customColours;
+  // The page, artwork coordinates (y up): an SVG's viewport. Without one the page is the extent
+  // of the art.
+  std::optional<Rect> artboard;
   // The folder relative file names of placed images resolve against.
   std::string sourceFolder;
 };

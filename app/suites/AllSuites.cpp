@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "host/suites/DocumentSuites.h"
 #include "host/suites/HeldSuites.h"
 #include "host/suites/PluginSuites.h"
 
@@ -14,7 +13,6 @@ namespace {
 constexpr std::pair<const char*, int32_t> emptySuites[] = {
     {kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion},
     {kSPBlocksSuite, kSPBlocksSuiteVersion},
-    {kAIDocumentSuite, kAIDocumentSuiteVersion},
     {kAIMatchingArtSuite, kAIMatchingArtSuiteVersion},
     {kAIMdMemorySuite, kAIMdMemorySuiteVersion},
     {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion},

@@ -2,6 +2,7 @@
 #include "host/suites/DocumentSuites.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/suites/AllSuites.h"
 #include "app/suites/Handles.h"
@@ -40,6 +41,15 @@ std::string defaultName(const model::Art& art) {
   }
   return defaultArtName(art.kind);
 }
+
+const AIDocumentSuite documentSuite{
+    .GetDocumentArtboard = [](AIRealRect* bounds, AIBoolean* hasArtboard) -> AIErr {
+      const std::optional<model::Rect>& artboard = document().artboard;
+      *hasArtboard = artboard.has_value();
+      *bounds = artboard ? AIRealRect{artboard->left, artboard->top, artboard->right, artboard->bottom} : AIRealRect{};
+      return kNoErr;
+    },
+};
 
 const AILayerSuite layerSuite{
     .CountLayers = [](int32_t* count) -> AIErr {
@@ -159,6 +169,7 @@ const AIHardSoftSuite hardSoftSuite{
 }  // namespace
 
 void registerDocumentSuites(SuiteRegistry& registry) {
+  registry.add(kAIDocumentSuite, kAIDocumentSuiteVersion, &documentSuite);
   registry.add(kAILayerSuite, kAILayerSuiteVersion, &layerSuite);
   registry.add(kAIArtSuite, kAIArtSuiteVersion, &artSuite);
   registry.add(kAIRealMathSuite, kAIRealMathSuiteVersion, &realMathSuite);

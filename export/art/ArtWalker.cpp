@@ -88,11 +88,12 @@ void drawKind(Canvas& canvas, AIArtHandle art, short kind, int depth) {
 
 void drawArt(Canvas& canvas, AIArtHandle art, int depth) {
   if (hasAttribute(art, kArtHidden)) return;
+  const short kind = kindOf(art);
+  if (isInvisibleOutline(canvas, art, kind)) return;
   ai::UnicodeString name;
   AIBoolean isDefaultName = false;
   sAIArt->GetArtName(art, name, &isDefaultName);
   const bool isNamed = canvas.pushBreadcrumb(name.as_Platform(), depth);
-  const short kind = kindOf(art);
   Appearance appearance;
   appearance.kind = kind;
   appearance.hasOpacityMask = hasOpacityMask(art, depth);

@@ -164,6 +164,15 @@ const char* joinName(int join) {
 
 }  // namespace
 
+bool isInvisibleOutline(const Canvas& canvas, AIArtHandle art, short kind) {
+  if (kind != kPathArt && kind != kCompoundPathArt) return false;
+  int32_t memberBit = 0;
+  check(sAIArt->GetArtUserAttr(art, kArtPartOfCompound, &memberBit));
+  if ((memberBit & kArtPartOfCompound) != 0 || canvas.hasPendingPathStyle) return false;
+  const AIPathStyle style = styleOf(art);
+  return !style.fillPaint && !style.strokePaint && !style.clip;
+}
+
 void drawPath(Canvas& canvas, AIArtHandle art, int depth) {
   AIBoolean isGuide = false;
   check(sAIPath->GetPathIsGuide(art, &isGuide));

@@ -5,6 +5,10 @@
 
 namespace CanvasExport {
 
+// A path or compound path that neither fills, strokes nor clips shows nothing, and is not drawn
+// (an animation layer may still ride it). Members of a compound path are painted by it, and a
+// pending style paints the path it is meant for.
+bool isInvisibleOutline(const Canvas& canvas, AIArtHandle art, short kind);
 void drawPath(Canvas& canvas, AIArtHandle art, int depth);
 // All members make one canvas path, painted once with the compound path's own style.
 void drawCompoundPath(Canvas& canvas, AIArtHandle art, int depth);

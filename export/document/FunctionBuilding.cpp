@@ -1,4 +1,4 @@
-// Turns every layer into a script function, and fixes the page size from the layers' bounds.
+// Turns every layer into a script function, and fixes the page's place and size.
 #include <set>
 
 #include "export/document/Document.h"
@@ -6,6 +6,8 @@
 #include "export/functions/ScriptNames.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
+#include "host/Error.h"
+#include "host/suites/DocumentSuites.h"
 
 namespace CanvasExport {
 namespace {
@@ -138,15 +140,22 @@ void buildFunctions(Document& document) {
   nameSymbols(document);
 }
 
+// The lowest crop layer's bounds; else the document's artboard, the page the drawing was made
+// for; else, for a document without one, the extent of every layer's art.
 void computeDocumentBounds(Document& document) {
+  AIRealRect artboard{};
+  AIBoolean hasArtboard = false;
+  check(sAIDocument->GetDocumentArtboard(&artboard, &hasArtboard));
   document.documentBounds = emptyBounds();
   for (const auto& layer : document.layers) {
     if (layer->crop) {
       document.documentBounds = layer->layerBounds;
+      hasArtboard = false;
       break;
     }
     unionBounds(layer->layerBounds, document.documentBounds);
   }
+  if (hasArtboard) document.documentBounds = artboard;
   AIRealRect& bounds = document.documentBounds;
   // Without any visible art the page is an empty canvas at the origin.
   if (bounds.left > bounds.right || bounds.bottom > bounds.top) bounds = {0, 0, 0, 0};

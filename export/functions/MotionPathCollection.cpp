@@ -7,6 +7,7 @@
 #include "export/page/TextUtilities.h"
 #include "host/Error.h"
 #include "host/suites/DocumentSuites.h"
+#include "host/suites/PathStyleSuite.h"
 
 namespace CanvasExport {
 namespace {
@@ -52,10 +53,15 @@ void AnimationFunction::collectPaths(AIArtHandle first, int depth) {
   }
 }
 
+// Guides are no track, and neither is a clipping path: it only bounds what the layer shows,
+// such as the page's edge around a track that runs beyond it.
 void AnimationFunction::writePathSet(AIArtHandle path, int depth) {
   AIBoolean isGuide = false;
   check(sAIPath->GetPathIsGuide(path, &isGuide));
   if (isGuide) return;
+  AIPathStyle style;
+  check(sAIPathStyle->GetPathStyle(path, &style, nullptr));
+  if (style.clip) return;
   writePath(path, depth);
   int32_t attributes = 0;
   check(sAIArt->GetArtUserAttr(path, kArtPartOfCompound, &attributes));

@@ -1,4 +1,5 @@
-// Suites that walk the document: layers, the art tree and the matrix arithmetic the exporter uses.
+// Suites that walk the document: its page, layers, the art tree and the matrix arithmetic the
+// exporter uses.
 #pragma once
 #include "host/AITypes.h"
 #include "host/UnicodeString.h"
@@ -37,6 +38,12 @@ enum AIArtType : short {
 // User attribute bits.
 constexpr int32_t kArtHidden = 0x4;
 constexpr int32_t kArtPartOfCompound = 0x800;
+
+struct AIDocumentSuite {
+  // The page the document is drawn on, artwork coordinates (y up); hasArtboard is false for a
+  // document without one, whose page is then the extent of its art.
+  AIErr (*GetDocumentArtboard)(AIRealRect* bounds, AIBoolean* hasArtboard);
+};
 
 struct AILayerSuite {
   AIErr (*CountLayers)(int32_t* count);
@@ -79,6 +86,7 @@ struct AIHardSoftSuite {
   AIErr (*AIRealMatrixHarden)(AIRealMatrix* matrix);
 };
 
+extern const AIDocumentSuite* sAIDocument;
 extern const AILayerSuite* sAILayer;
 extern const AIArtSuite* sAIArt;
 extern const AIRealMathSuite* sAIRealMath;

@@ -67,6 +67,69 @@ test('a wheel spinning once in 4 seconds stands a quarter turn on after 1 second
   await page.close();
 });
 
+test('a spinning bottom layer, the only one, turns about the centre of its own art', async () => {
+  const { page, errors } = await openAnimated(browser.context, path.join(fixtures, 'spinning-bottom-layer.svg'));
+  const red = [255, 0, 0];
+  // A quarter turn a second, clockwise on screen, about (100, 100), 28 from it: top, right,
+  // bottom. The distance from the centre must hold exactly; the angle within a few frames.
+  await page.clock.runFor(17);
+  const wrong = [];
+  for (const [second, expectedDegrees] of [[0, -90], [1, 0], [2, 90]]) {
+    if (second > 0) await page.clock.runFor(1000);
+    const [x, y] = centroid(await pixelsOf(page, red));
+    const radius = Math.hypot(x - 100, y - 100);
+    const degrees = (Math.atan2(y - 100, x - 100) * 180) / Math.PI;  // screen angle: 0 right, 90 down
+    if (!(Math.abs(radius - 28) < 2 && Math.abs(degrees - expectedDegrees) < 6)) {
+      wrong.push(`at ${second} s the dot is at ${x.toFixed(1)}, ${y.toFixed(1)}`);
+    }
+  }
+  assert.deepEqual(wrong, []);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// The rider's centre after each step (the first frame, then each given time in milliseconds),
+// on the canvas of a page 400 wide.
+async function ridePositions(file, steps) {
+  const { page, errors } = await openAnimated(browser.context, path.join(fixtures, file));
+  const blue = [0, 0, 255];
+  const width = await page.evaluate(() => document.getElementById('canvas').width);
+  assert.equal(width, 400, 'the page is the drawing\'s width');
+  await page.clock.runFor(17);
+  const positions = [centroid(await pixelsOf(page, blue))];
+  for (const step of steps) {
+    await page.clock.runFor(step);
+    positions.push(centroid(await pixelsOf(page, blue)));
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+  return positions;
+}
+
+// The rider stays on the track at each of three times. Across the track it must be exact; along
+// it, on its way, within `along` units: the frame drawn last can be some frames before the time
+// asked for, and the samples keep their curve parameter to two decimals. At rest (the start, or
+// the end once the ride is over) it must be exact both ways.
+test('tracks ride as drawn: an unpainted one, and one that runs off the page', async () => {
+  const cases = [
+    { file: 'unpainted-track.svg', steps: [1000 - 17, 1200],
+      expected: [{ x: 50, y: 150 }, { x: 200, y: 150, along: 15 }, { x: 350, y: 150 }] },
+    { file: 'edge-track.svg', steps: [1000 - 17, 1000],
+      expected: [{ x: 20, y: 100 }, { x: 130, y: 100, along: 15 }, { x: 240, y: 100, along: 15 }] },
+  ];
+  const wrong = [];
+  for (const { file, steps, expected } of cases) {
+    const positions = await ridePositions(file, steps);
+    for (const [i, { x, y, along = 2 }] of expected.entries()) {
+      const [px, py] = positions[i];
+      if (!(Math.abs(px - x) < along && Math.abs(py - y) < 2)) {
+        wrong.push(`${file}: position ${i} is ${px.toFixed(1)}, ${py.toFixed(1)}, not ${x}, ${y}`);
+      }
+    }
+  }
+  assert.deepEqual(wrong, []);
+});
+
 test('a ball riding a curved motion path covers equal distances in equal times', async () => {
   const { page, errors } = await openAnimated(browser.context, path.join(fixtures, 'ball-ride.svg'));
   const blue = [0, 0, 255];

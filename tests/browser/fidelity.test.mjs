@@ -49,3 +49,15 @@ test('sampled pages match their SVG over white as well as they did', () => {
   assert.ok((total[0] + total[1]) / count >= 0.95, `only ${total[0] + total[1]} of ${count} under 5% mismatch over white`);
   assert.equal(total[3], 0, `${total[3]} of ${count} at 10% mismatch or more over white`);
 });
+
+// The whole page where Chromium draws the SVG: every example, animated ones at their starting
+// pose too, and all but one of the sampled static files (both corpora) have the drawing's size
+// and place.
+test('sampled pages have the drawing\'s size and place', () => {
+  assert.ok(results, 'the sample did not run');
+  const unplaced = (list) => list.filter((r) => !r.whole?.placed)
+    .map((r) => `${r.name}: size ${r.whole?.sizeOff} start ${r.whole?.startOff}`);
+  assert.deepEqual(unplaced(results.filter((r) => r.group === 'examples')), []);
+  const statics = results.filter((r) => r.group !== 'examples' && !r.isAnimated);
+  assert.ok(unplaced(statics).length <= 1, `not placed: ${unplaced(statics).join('; ')}`);
+});

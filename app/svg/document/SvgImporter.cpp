@@ -48,8 +48,10 @@ RootViewport rootViewport(ImportContext& context, pugi::xml_node root, const Com
   return viewport;
 }
 
-// What lies outside the root viewport is not shown; layers that reach beyond it are cut to it.
-// Bounds are already computed; the clip groups made here get theirs directly.
+// What lies outside the root viewport is not shown. The page ends there only to the whole pixel,
+// and a crop layer or a turning layer can bring more of the art into view, so layers that reach
+// beyond the viewport are cut to it. Bounds are already computed; the clip groups made here get
+// theirs directly.
 void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) {
   const model::Rect shown{0, 0, viewport.width, -viewport.height};
   for (model::Layer& layer : context.document.layers) {
@@ -78,47 +80,24 @@ void clipLayersToViewport(ImportContext& context, const RootViewport& viewport) 
   }
 }
 
-// The exporter sizes the page by the bounds of every visible object, clipped ones included.
-void includeScannedBounds(const model::Art& art, Box& box) {
-  if (art.isHidden) return;
-  if (!art.bounds.isEmpty())
-    box.include(Box{art.bounds.left, -art.bounds.top, art.bounds.right, -art.bounds.bottom, false});
-  if (art.kind == model::ArtKind::Symbol) return;
-  for (const auto& child : art.children)
-    includeScannedBounds(*child, box);
-}
-
-// The root's background colour, and a guide over the viewport and all else the page will
-// cover, grown to whole pixels: the page's pixels then fall where the SVG's do. Both go to
-// the back of the bottom visible layer.
-void addArtboard(ImportContext& context, const RootViewport& viewport, const ComputedStyle& rootStyle) {
+// The root's background colour goes to the back of the bottom visible layer.
+void addBackground(ImportContext& context, const RootViewport& viewport, const ComputedStyle& rootStyle) {
   model::Layer* bottom = nullptr;
-  Box covered{0, 0, viewport.width, viewport.height, false};
   for (model::Layer& layer : context.document.layers) {
-    if (!layer.isVisible) continue;
-    includeScannedBounds(*layer.group, covered);
-    bottom = &layer;
+    if (layer.isVisible) bottom = &layer;
   }
-  if (!bottom) return;
-  auto& children = bottom->group->children;
   const Paint& background = rootStyle.backgroundColour;
   const Rgba colour = rootStyle.resolve(background);
-  if (background.kind != Paint::Kind::None && colour.a > 0) {
-    auto fill = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
-    fill->isGuide = false;
-    fill->name = "Background";
-    fill->style.isFilled = true;
-    fill->style.fill = rgbColour(colour);
-    fill->opacity = colour.a;
-    fill->bounds = {0, 0, viewport.width, -viewport.height};
-    children.push_back(std::move(fill));
-  }
-  const Box board = snappedOutward(covered);
-  auto artboard = makeGuideRectangle(board);
-  artboard->name = "Artboard";
-  artboard->bounds = {board.left, -board.top, board.right, -board.bottom};
-  bottom->group->bounds.include(artboard->bounds);
-  children.push_back(std::move(artboard));
+  if (!bottom || background.kind == Paint::Kind::None || colour.a <= 0) return;
+  auto fill = makeGuideRectangle(Box{0, 0, viewport.width, viewport.height, false});
+  fill->isGuide = false;
+  fill->name = "Background";
+  fill->style.isFilled = true;
+  fill->style.fill = rgbColour(colour);
+  fill->opacity = colour.a;
+  fill->bounds = {0, 0, viewport.width, -viewport.height};
+  bottom->group->bounds.include(fill->bounds);
+  bottom->group->children.push_back(std::move(fill));
   linkChildren(*bottom->group);
 }
 
@@ -145,7 +124,9 @@ model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics&
   importLayers(context, root, scope);
   model::computeBounds(document);
   clipLayersToViewport(context, viewport);
-  addArtboard(context, viewport, rootStyle);
+  addBackground(context, viewport, rootStyle);
+  // The page is the viewport, where SVG shows the drawing.
+  document.artboard = model::Rect{0, 0, viewport.width, -viewport.height};
   document.sourceFolder = path.parent_path().string();
   return document;
 }

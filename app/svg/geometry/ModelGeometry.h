@@ -38,7 +38,7 @@ std::unique_ptr<model::Art> makeSubpathArt(const Subpath& subpath);
 Box geometryBoxIn(const model::Art& art, const Matrix& rootToSpace);
 
 // An unpainted guide rectangle (given in root user space): it draws nothing but
-// widens the bounds, so that what a filter or the artboard covers is not cut off.
+// widens the bounds, so that what a filter or a picture covers is not cut off.
 std::unique_ptr<model::Art> makeGuideRectangle(const Box& rootBox);
 
 // The box grown to whole units.

@@ -127,7 +127,6 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
   if (width > 0)
     // Gradient strokes keep their gradient: the stroke is then drawn as a picture (below).
     stroke = resolvePaint(context, style.stroke, style, style.strokeOpacity, target, scope.contextStyle);
-  if (!fill.isPainted && !stroke.isPainted) return nullptr;
 
   PathGeometry root = shape.geometry;
   transformGeometry(root, shape.ctm);
@@ -136,6 +135,8 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
     context.warn(shape.element, "coordinates beyond any drawing's size; left out");
     return nullptr;
   }
+  // An unpainted outline shows nothing, but an animation layer rides it: the usual invisible track.
+  if (!fill.isPainted && !stroke.isPainted) return outlineArt(root, model::Style{}, 1);
 
   // A non-scaling stroke keeps its width in the root viewport's pixels.
   const double strokeScale = style.isNonScalingStroke ? 1.0 : shape.ctm.meanScale();

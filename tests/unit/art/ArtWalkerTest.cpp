@@ -222,8 +222,15 @@ TEST(ArtWalker, SymbolInstanceInAPatternTileCallsItsFunction) {
 TEST(ArtWalker, EmptyGroupsAndCompoundPathsDrawNothingInside) {
   auto document = documentOf(artList(group({}, "Empty"), group({}, "NoMembers", model::ArtKind::CompoundPath)));
   TestHost host(document);
-  EXPECT_THAT(drawBody(host.exportPage()), ::testing::EndsWith("// art/NoMembers" + line("ctx.beginPath();") +
-                                                               "\n\n      // art/Empty" + line("ctx.restore();")));
+  // The compound path paints nothing, so nothing of it is written.
+  const std::string body = drawBody(host.exportPage());
+  EXPECT_THAT(body, ::testing::EndsWith("// art/Frame" + line("ctx.save();") + line("ctx.beginPath();") +
+                                        line("ctx.moveTo(0.0, 0.0);") + line("ctx.lineTo(100.0, 0.0);") +
+                                        line("ctx.lineTo(100.0, 100.0);") + line("ctx.lineTo(0.0, 100.0);") +
+                                        line("ctx.lineTo(0.0, 0.0);") + line("ctx.closePath();") +
+                                        line("ctx.fillStyle = \"rgb(255, 255, 255)\";") + line("ctx.fill();") +
+                                        "\n\n      // art/Empty" + line("ctx.restore();")));
+  EXPECT_EQ(body.find("NoMembers"), std::string::npos);
 }
 
 }  // namespace

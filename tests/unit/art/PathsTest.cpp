@@ -76,11 +76,28 @@ TEST(Paths, MembersOfACompoundPathWriteNoPaintOfTheirOwn) {
   auto member = rectanglePath(10, 90, 70, 30, model::Colour::rgb(1, 0, 0));
   member->style.isStroked = true;
   auto compound = group(artList(named(std::move(member), "M")), "Cp", model::ArtKind::CompoundPath);
-  const std::string text = between(bodyOf(artList(std::move(compound)), true), "// art/Cp/M", "\n    }");
+  compound->style.isFilled = true;
+  compound->style.fill = model::Colour::rgb(0, 0, 1);
+  const std::string text = between(bodyOf(artList(std::move(compound)), true), "// art/Cp/M", "ctx.fillStyle");
   EXPECT_THAT(text, HasSubstr("// Art is compound = 1"));
   EXPECT_THAT(text, Not(HasSubstr("beginPath")));
   EXPECT_THAT(text, Not(HasSubstr("fill")));
   EXPECT_THAT(text, Not(HasSubstr("stroke")));
+}
+
+// An invisible outline (the usual motion track) writes nothing, whole or compound; a clipping
+// one still clips.
+TEST(Paths, OutlineThatNeitherFillsStrokesNorClipsWritesNothing) {
+  auto compound = group(artList(named(rectanglePath(10, 90, 70, 30), "M")), "Cp", model::ArtKind::CompoundPath);
+  compound->children.front()->style = model::Style{};
+  auto clip = named(polyline({{0, 0}, {80, 0}, {80, 80}}, true), "Clip");
+  clip->style.isClip = true;
+  const std::string body = bodyOf(artList(named(polyline({{10, 10}, {90, 90}}), "Track"), std::move(compound)));
+  EXPECT_THAT(body, Not(HasSubstr("Track")));
+  EXPECT_THAT(body, Not(HasSubstr("Cp")));
+  EXPECT_EQ(occurrences(body, "beginPath"), 1u) << "only the frame's";
+  EXPECT_THAT(objectText(bodyOf(artList(std::move(clip), named(polyline({{5, 5}, {6, 6}}), "Under")), false), "Clip"),
+              HasSubstr(line("ctx.clip();")));
 }
 
 TEST(Paths, EvenOddFillWithoutStroke) {
@@ -266,6 +283,7 @@ TEST(Paths, GradientOrPatternStrokeColourKeepsTheStrokeStyleInForce) {
 
 TEST(Paths, CoordinatesHaveOneDecimalHoweverLarge) {
   auto path = named(polyline({{12.34, 87.66}, {1e15, 50}, {0.06, 0.04}}), "Far");
+  path->style.isFilled = true;
   const std::string text = objectText(bodyOf(artList(std::move(path))), "Far");
   EXPECT_THAT(text, HasSubstr(line("ctx.moveTo(12.3, 12.3);") + line("ctx.lineTo(1000000000000000.0, 50.0);") +
                               line("ctx.lineTo(0.1, 100.0);")));
@@ -320,6 +338,7 @@ TEST(Paths, OutlineRightAfterAnotherReadsAsItWouldAlone) {
   for (const Case& c : cases) {
     for (const bool debug : {false, true}) {
       auto wrap = [&](ArtPtr art) {
+        art->style.isFilled = true;
         return c.isNested ? group(artList(named(std::move(art), "B")), "G") : named(std::move(art), "B");
       };
       const std::string name = c.isNested ? "G/B" : "B";
@@ -329,7 +348,9 @@ TEST(Paths, OutlineRightAfterAnotherReadsAsItWouldAlone) {
         return start == std::string::npos ? std::string() : body.substr(start, body.find("\n\n", start) - start);
       };
       const std::string alone = outline(bodyOf(artList(wrap(c.second(points))), debug));
-      const std::string after = outline(bodyOf(artList(wrap(c.second(points)), named(c.first(points), "A")), debug));
+      auto first = named(c.first(points), "A");
+      first->style.isFilled = true;
+      const std::string after = outline(bodyOf(artList(wrap(c.second(points)), std::move(first)), debug));
       EXPECT_THAT(alone, HasSubstr("moveTo")) << c.what;
       EXPECT_EQ(after, alone) << c.what << (debug ? " in debug mode" : "");
     }

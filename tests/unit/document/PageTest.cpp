@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "tests/unit/support/TestHost.h"
 
@@ -78,6 +79,42 @@ TEST(Page, DebugModeListsTheArtTreeTopLayerFirstAndTheLayersBottomFirst) {
   EXPECT_NE(page.find("\n\n<p>This document has been exported in debug mode.</p>"), std::string::npos);
   EXPECT_EQ(page.find("To scrub animations"), std::string::npos);
   EXPECT_NE(page.find("\n  <style type=\"text/css\">"), std::string::npos);
+}
+
+// The page is the lowest crop layer's bounds, else the document's artboard, else the extent of
+// the art; the art is drawn relative to the page's top left corner either way.
+TEST(Page, ThePageIsTheCropLayerElseTheArtboardElseTheArt) {
+  struct Case {
+    const char* what;
+    std::optional<lumetra::model::Rect> artboard;
+    bool hasCropLayer;
+    const char* canvas;
+    const char* firstPoint;
+  };
+  const Case cases[] = {
+      {"the art's extent", std::nullopt, false, "width=\"20\" height=\"20\"", "moveTo(0.0, 0.0)"},
+      {"the artboard, art inside it", lumetra::model::Rect{0, 50, 100, 0}, false, "width=\"100\" height=\"50\"",
+       "moveTo(10.0, 10.0)"},
+      {"the artboard, art beyond it", lumetra::model::Rect{20, 30, 40, 25}, false, "width=\"20\" height=\"5\"",
+       "moveTo(-10.0, -10.0)"},
+      {"an artboard of fractional size, rounded up", lumetra::model::Rect{0, 0, 10.5, -4.2}, false,
+       "width=\"11\" height=\"5\"", "moveTo(10.0, -40.0)"},
+      {"a crop layer over the artboard", lumetra::model::Rect{0, 50, 100, 0}, true, "width=\"15\" height=\"5\"",
+       "moveTo(10.0, -10.0)"},
+  };
+  for (const Case& c : cases) {
+    auto model = documentWithLayers({"Art", "Frame (crop: yes);"});
+    model.artboard = c.artboard;
+    model.layers[0].group->children.push_back(lumetra::testing::rectanglePath(10, 40, 30, 20));
+    if (c.hasCropLayer)
+      model.layers[1].group->children.push_back(lumetra::testing::rectanglePath(0, 30, 15, 25));
+    else
+      model.layers.pop_back();
+    TestHost host(model);
+    const std::string page = host.exportPage();
+    EXPECT_NE(page.find(std::string("<canvas id=\"canvas\" ") + c.canvas + "></canvas>"), std::string::npos) << c.what;
+    EXPECT_NE(page.find(c.firstPoint), std::string::npos) << c.what;
+  }
 }
 
 TEST(Page, AHiddenLayerProducesNothing) {

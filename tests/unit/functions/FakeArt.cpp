@@ -57,6 +57,16 @@ const AIPathSuite fakePathSuite{
     },
 };
 
+// Only the clipping flag: a fake path paints nothing.
+const AIPathStyleSuite fakePathStyleSuite{
+    .GetPathStyle = [](AIArtHandle art, AIPathStyle* style, AIBoolean* hasAdvancedFill) -> AIErr {
+      *style = AIPathStyle{};
+      style->clip = fake(art)->isClip;
+      if (hasAdvancedFill != nullptr) *hasAdvancedFill = false;
+      return kNoErr;
+    },
+};
+
 template <typename Suite>
 const Suite* acquire(lumetra::suites::SuiteRegistry& registry, const char* name, int32_t version) {
   const void* suite = nullptr;
@@ -99,11 +109,13 @@ std::unique_ptr<FakeArt> compoundPath() {
   return compound;
 }
 
-SuiteScope::SuiteScope() : art_(sAIArt), path_(sAIPath), realMath_(sAIRealMath), realBezier_(sAIRealBezier) {
+SuiteScope::SuiteScope()
+    : art_(sAIArt), path_(sAIPath), pathStyle_(sAIPathStyle), realMath_(sAIRealMath), realBezier_(sAIRealBezier) {
   lumetra::suites::registerDocumentSuites(registry_);
   lumetra::suites::registerRealBezierSuite(registry_);
   sAIArt = &fakeArtSuite;
   sAIPath = &fakePathSuite;
+  sAIPathStyle = &fakePathStyleSuite;
   sAIRealMath = acquire<AIRealMathSuite>(registry_, kAIRealMathSuite, kAIRealMathSuiteVersion);
   sAIRealBezier = acquire<AIRealBezierSuite>(registry_, kAIRealBezierSuite, kAIRealBezierSuiteVersion);
 }
@@ -113,6 +125,7 @@ SuiteScope::~SuiteScope() {
   registry_.release(kAIRealBezierSuite, kAIRealBezierSuiteVersion);
   sAIArt = art_;
   sAIPath = path_;
+  sAIPathStyle = pathStyle_;
   sAIRealMath = realMath_;
   sAIRealBezier = realBezier_;
 }

@@ -1,4 +1,4 @@
-// A small art tree answered by fake Art and Path suites, with the host application's real
+// A small art tree answered by fake Art, Path and Path Style suites, with the host application's real
 // matrix and Bezier suites, so that motion paths and draw functions run without a document model.
 #pragma once
 #include <initializer_list>
@@ -8,6 +8,7 @@
 #include "app/suites/SuiteRegistry.h"
 #include "host/AITypes.h"
 #include "host/suites/DocumentSuites.h"
+#include "host/suites/PathStyleSuite.h"
 #include "host/suites/PathSuite.h"
 #include "host/suites/RealBezierSuite.h"
 
@@ -18,6 +19,7 @@ struct FakeArt {
   int32_t attributes = 0;
   bool isClosed = false;
   bool isGuide = false;
+  bool isClip = false;
   std::vector<AIPathSegment> segments;
   std::vector<std::unique_ptr<FakeArt>> children;
   FakeArt* nextSibling = nullptr;
@@ -46,6 +48,7 @@ class SuiteScope {
   lumetra::suites::SuiteRegistry registry_;
   const AIArtSuite* art_;
   const AIPathSuite* path_;
+  const AIPathStyleSuite* pathStyle_;
   const AIRealMathSuite* realMath_;
   const AIRealBezierSuite* realBezier_;
 };

@@ -160,8 +160,11 @@ TEST_F(MotionPath, SeparatePathsJoinIntoOneMotionPath) {
   EXPECT_NE(table(text, "linear").find("[1, 0.50, 0.75]"), std::string::npos);
 }
 
-TEST_F(MotionPath, HiddenArtGuidesAndOtherArtAddNothing) {
+// A clipping path bounds what a layer shows (the page's edge around a track beyond it): no track.
+TEST_F(MotionPath, HiddenArtGuidesClipsAndOtherArtAddNothing) {
   layer.add(cornerPath({{0, 0}, {100, 0}})).attributes = kArtHidden;
+  auto& clipGroup = layer.add(testing::group());
+  clipGroup.add(cornerPath({{0, 0}, {0, 100}, {100, 100}}, true)).isClip = true;
   auto& hiddenGroup = layer.add(testing::group());
   hiddenGroup.attributes = kArtHidden;
   hiddenGroup.add(cornerPath({{0, 0}, {100, 0}}));

@@ -152,6 +152,7 @@ void expectSameArt(const model::Art& expected, const model::Art& actual, const s
 }  // namespace
 
 void expectSameDocument(const model::Document& expected, const model::Document& actual) {
+  EXPECT_EQ(expected.artboard, actual.artboard);
   ASSERT_EQ(expected.layers.size(), actual.layers.size());
   for (size_t i = 0; i < expected.layers.size(); ++i) {
     EXPECT_EQ(expected.layers[i].title, actual.layers[i].title);

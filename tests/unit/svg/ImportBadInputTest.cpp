@@ -83,8 +83,8 @@ TEST(SvgImportBadInput, AbsurdDocumentSizeFallsBackToTheViewBox) {
       "wide.svg", diagnostics);
   ASSERT_FALSE(diagnostics.warnings().empty());
   EXPECT_NE(diagnostics.warnings()[0].message.find("absurd"), std::string::npos);
-  const auto& bounds = document.layers.back().group->bounds;
-  EXPECT_DOUBLE_EQ(bounds.right, 20);
+  ASSERT_TRUE(document.artboard.has_value());
+  EXPECT_EQ(*document.artboard, (model::Rect{0, 0, 20, -10}));
 }
 
 }  // namespace

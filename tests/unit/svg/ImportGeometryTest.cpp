@@ -79,6 +79,7 @@ TEST(SvgImportGeometry, NestedViewportsClipUnlessOverflowIsVisible) {
     EXPECT_FALSE(child->style.isClip);
 }
 
+// The page is the viewport; what lies beyond it is cut to it and does not grow the page.
 TEST(SvgImportGeometry, ContentBeyondTheRootViewportIsCutToIt) {
   const auto imported = importFixture("root-content-beyond-viewport.svg");
   const auto& layer = *imported.document.layers.front().group;
@@ -88,10 +89,8 @@ TEST(SvgImportGeometry, ContentBeyondTheRootViewportIsCutToIt) {
   EXPECT_EQ(anchors(*clipped.children[1]), (Points{{0, 0}, {50, 0}, {50, -40}, {0, -40}}));
   EXPECT_DOUBLE_EQ(clipped.bounds.left, 0);
   EXPECT_DOUBLE_EQ(clipped.bounds.right, 50);
-  // The page is sized by every object, clipped ones too; the artboard guide covers them all
-  // in whole pixels, so the page's pixels stay those of the viewport.
-  const auto& artboard = imported.art("Artboard");
-  EXPECT_EQ(anchors(artboard), (Points{{-10, 0}, {90, 0}, {90, -40}, {-10, -40}}));
+  EXPECT_EQ(imported.document.artboard, (model::Rect{0, 0, 50, -40}));
+  EXPECT_FALSE(imported.has("Artboard"));
 }
 
 TEST(SvgImportGeometry, MarkersAreExpandedAtTheirVertices) {

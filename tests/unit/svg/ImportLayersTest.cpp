@@ -58,13 +58,15 @@ TEST(SvgImportLayers, DecodesIllustratorEscapes) {
   }
 }
 
-TEST(SvgImportLayers, BottomLayerCarriesTheArtboardGuide) {
+// The page is the document's artboard; the bottom layer holds only its own art, so its bounds
+// (where a function's origin is placed) are those of that art.
+TEST(SvgImportLayers, ThePageIsTheDocumentsArtboardNotArtOfTheBottomLayer) {
   const auto imported = importFixture("layers-illustrator-names.svg");
+  EXPECT_EQ(imported.document.artboard, (model::Rect{0, 0, 100, -100}));
   const auto& bottom = *imported.document.layers.back().group;
-  const auto& artboard = *bottom.children.back();
-  EXPECT_EQ(artboard.name, "Artboard");
-  EXPECT_TRUE(artboard.isGuide);
-  EXPECT_EQ(anchors(artboard), (std::vector<model::Point>{{0, 0}, {100, 0}, {100, -100}, {0, -100}}));
+  ASSERT_EQ(bottom.children.size(), 1u);
+  EXPECT_FALSE(bottom.children.front()->isGuide);
+  EXPECT_EQ(bottom.bounds, (model::Rect{0, 0, 10, -10}));
 }
 
 }  // namespace

@@ -40,10 +40,7 @@ std::string exportPage(std::vector<std::unique_ptr<model::Art>> frontToBack, boo
   model::Art& layer = *document.layers.front().group;
   layer.name = "Art";
   layer.children = std::move(frontToBack);
-  auto frame = rectanglePath(0, 100, 200, 0, model::Colour::none());
-  frame->style.isFilled = false;
-  frame->name = "Frame";
-  layer.children.push_back(std::move(frame));
+  document.artboard = model::Rect{0, 100, 200, 0};
   TestHost host(document);
   return host.exportPage(debug);
 }
@@ -57,7 +54,11 @@ std::string textStatements(std::unique_ptr<model::Art> frame, bool debug) {
   const size_t start = page.find(from);
   const size_t end = page.find(to, start);
   if (start == std::string::npos || end == std::string::npos) return "no text frame in:\n" + page;
-  return page.substr(start + from.size(), end - start - from.size());
+  std::string statements = page.substr(start + from.size(), end - start - from.size());
+  // The frame is the layer's first art drawn, so the layer's own state opens with it.
+  const std::string layerSave = "\n      ctx.save();";
+  if (statements.starts_with(layerSave)) statements.erase(0, layerSave.size());
+  return statements;
 }
 
 }  // namespace lumetra::testing::text
