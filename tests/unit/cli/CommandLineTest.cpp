@@ -257,6 +257,17 @@ TEST_F(CommandLineTest, AForeignSupportScriptIsKeptWithAWarningUnlessReplaced) {
   EXPECT_EQ(runLumetra({"export", input.string(), "--no-open"}, folder).err, "");
 }
 
+TEST_F(CommandLineTest, AFailedExportPutsTheOldSupportScriptBack) {
+  const fs::path input = write("spin.svg", layerSvg("Wheel (r-dir: cw);"));
+  write("LumetraAnimation.js", "// another version\n");
+  fs::create_directory(folder / "spin.html");  // a folder in the way of the page
+  const Result failed = runLumetra({"export", input.string(), "--no-open", "--replace-support-script"}, folder);
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_EQ(readFile(folder / "LumetraAnimation.js"), "// another version\n");
+  for (const auto& entry : fs::directory_iterator(folder))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".LumetraAnimation")) << entry.path();
+}
+
 TEST_F(CommandLineTest, DumpWritesJsonThatExportsToTheSamePage) {
   const fs::path input = write("art.svg", smallSvg);
   const Result dump = runLumetra({"dump", input.string()}, folder);
