@@ -7,8 +7,13 @@
 namespace lumetra::render {
 
 std::string artToSvg(const model::Document& document, const model::Art& art, const ColourConverter& colours) {
+  return artToSvgIn(document, art, art.bounds, colours);
+}
+
+std::string artToSvgIn(const model::Document& document, const model::Art& art, const model::Rect& viewport,
+                       const ColourConverter& colours) {
   const model::Art* arts[] = {&art};
-  return SvgWriter(document, colours).write(arts, art.bounds);
+  return SvgWriter(document, colours).write(arts, viewport);
 }
 
 std::string documentToSvg(const model::Document& document, const ColourConverter& colours) {

@@ -14,6 +14,9 @@ namespace lumetra::render {
 
 std::string artToSvg(const model::Document& document, const model::Art& art,
                      const ColourConverter& colours = systemColourConverter());
+// The same with another viewport (artwork coordinates), such as a picture's area on a pixel grid.
+std::string artToSvgIn(const model::Document& document, const model::Art& art, const model::Rect& viewport,
+                       const ColourConverter& colours = systemColourConverter());
 
 // The visible layers, bottom layer first, within the union of their bounds: the whole artwork
 // as the page's main canvas shows it.

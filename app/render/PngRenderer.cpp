@@ -127,6 +127,11 @@ RenderedPng renderArt(const model::Document& document, const model::Art& art, do
   return renderWithin(art.bounds, scale, [&] { return artToSvg(document, art, colours); });
 }
 
+RenderedPng renderArtIn(const model::Document& document, const model::Art& art, const model::Rect& area, double scale,
+                        const ColourConverter& colours) {
+  return renderWithin(area, scale, [&] { return artToSvgIn(document, art, area, colours); });
+}
+
 RenderedPng renderDocument(const model::Document& document, double scale, const ColourConverter& colours) {
   return renderWithin(visibleLayersBounds(document), scale, [&] { return documentToSvg(document, colours); });
 }

@@ -44,6 +44,11 @@ struct RenderedPng {
 RenderedPng renderArt(const model::Document& document, const model::Art& art, double scale,
                       const ColourConverter& colours = systemColourConverter());
 
+// The art within area (artwork coordinates) at scale pixels per artwork unit, on a pixel size of
+// pixelSizeFor(area): a picture whose pixels lie on a grid the caller chose.
+RenderedPng renderArtIn(const model::Document& document, const model::Art& art, const model::Rect& area, double scale,
+                        const ColourConverter& colours = systemColourConverter());
+
 // The visible layers (documentToSvg) in the same way, sized by their bounds.
 RenderedPng renderDocument(const model::Document& document, double scale,
                            const ColourConverter& colours = systemColourConverter());

@@ -90,14 +90,20 @@ const AIRasterSuite rasterSuite{
     },
 };
 
-// Renders at resolution / 72 pixels per point; the renderer sizes the PNG from the art's bounds.
+// Renders at resolution / 72 pixels per point; the renderer sizes the PNG from the art's bounds,
+// or from the crop box (artwork coordinates) when it has one.
 const AIImageOptSuite imageOptSuite{
     .MakePNG24 = [](AIArtHandle art, AIDataFilter filter, const AIImageOptPNGParams& params,
                     AIImageOptProgressProc /*progress*/) -> AIErr {
       if (filter == nullptr || !(params.resolution > 0)) return kBadParameterErr;
       try {
-        const render::RenderedPng png =
-            render::renderArt(*hostContext().document, *toArt(art), params.resolution / 72.0);
+        const AIRealRect& crop = params.cropBox;
+        const bool isCropped = crop.right > crop.left && crop.top > crop.bottom;
+        const model::Rect area{crop.left, crop.top, crop.right, crop.bottom};
+        const double scale = params.resolution / 72.0;
+        const render::RenderedPng png = isCropped
+                                            ? render::renderArtIn(*hostContext().document, *toArt(art), area, scale)
+                                            : render::renderArt(*hostContext().document, *toArt(art), scale);
         auto count = static_cast<int32_t>(png.bytes.size());
         return writeToDataFilter(filter, reinterpret_cast<const char*>(png.bytes.data()), &count);
       } catch (const std::exception&) {

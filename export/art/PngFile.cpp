@@ -73,7 +73,7 @@ void writeThroughHost(const std::string& fullPath, const std::function<AIErr(AID
   replaceWithFinished(temporary.path, fullPath, picture);
 }
 
-WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget& budget) {
+WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget& budget, const AIRealRect& area) {
   AIRealRect bounds;
   sAIArt->GetArtBounds(art, &bounds);
   const double width = bounds.right - bounds.left;
@@ -84,8 +84,10 @@ WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget&
   const auto render = [&](AIDataFilter filter) -> AIErr {
     AIImageOptPNGParams params;
     params.resolution = static_cast<float>(72 * scale);
-    params.outWidth = static_cast<int32_t>(width);
-    params.outHeight = static_cast<int32_t>(height);
+    const bool hasArea = area.right > area.left && area.top > area.bottom;
+    params.outWidth = static_cast<int32_t>(hasArea ? area.right - area.left : width);
+    params.outHeight = static_cast<int32_t>(hasArea ? area.top - area.bottom : height);
+    params.cropBox = area;
     // Art the host cannot render leaves an empty file, which reads as 0 by 0; a file that cannot
     // be written ends the export.
     const AIErr rendered = sAIImageOpt->MakePNG24(art, filter, params, alwaysContinue);

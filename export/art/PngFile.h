@@ -32,7 +32,8 @@ struct WrittenPng {
 // A PNG the host cannot render reads as 0 by 0; one that cannot be written throws FileError,
 // and the file is then left as it was.
 // Returns the pixel size of what was written (the file may take its name only at the export's end).
-WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget& budget);
+// area, when not empty, is the part of the artwork the PNG shows (its crop box), else the art's bounds.
+WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget& budget, const AIRealRect& area = {});
 // 0 by 0 unless the file starts with a PNG signature and an IHDR chunk.
 PixelSize readPngSize(const std::string& fullPath);
 

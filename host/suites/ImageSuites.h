@@ -65,7 +65,7 @@ struct AIImageOptPNGParams {
   int32_t outWidth = 0;   // points
   int32_t outHeight = 0;  // points
   AIBoolean antialias = true;
-  AIRealRect cropBox;  // all zero: the art's bounds
+  AIRealRect cropBox;  // the area rendered, in artwork coordinates; all zero: the art's bounds
   AIBoolean transparentBackground = true;
 };
 

@@ -209,6 +209,19 @@ TEST(Images, RasterizedArtNeverOverwritesAnEarlierFile) {
   EXPECT_EQ(fs::file_size(host.folder() / "image1.png"), 1u);
 }
 
+// Rendered on the whole canvas pixels its bounds touch and drawn at a whole position, a picture is
+// smoothed once, by the renderer, and not again by the canvas.
+TEST(Images, RasterizedArtLiesOnTheCanvasPixelGrid) {
+  auto document = documentOf(artList(masked("Fraction", 10.3, 40.2, 30.6, 20.1)));
+  TestHost host(document);
+  const std::string page = host.exportPage();
+  // Artwork x 10.3 to 30.6 and canvas y 59.8 to 79.9: pixels 10 to 31 and 59 to 80.
+  EXPECT_THAT(drawBody(page), HasSubstr(line("ctx.drawImage(document.getElementById(\"image1\"), 10.0, 59.0);")));
+  const auto size = CanvasExport::readPngSize((host.folder() / "image1.png").string());
+  EXPECT_EQ(size.width, 21u);
+  EXPECT_EQ(size.height, 21u);
+}
+
 TEST(Images, RasterArtIsNamedAfterItsSourceFileAndDrawnFromItsOwnPixels) {
   auto turned = raster("Turned", "/photos/turned.png");
   turned->image->matrix = {0, -0.5, 0.5, 0, 10, 90};
