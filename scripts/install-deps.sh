@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config ninja-build
   libpugixml-dev librsvg2-dev libcairo2-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev
   liblcms2-dev zlib1g-dev icc-profiles-free libgs-common nlohmann-json3-dev libcli11-dev
+  libglib2.0-dev libsoup-3.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   chromium nodejs libxml2-utils

@@ -1,4 +1,4 @@
-// The command line: `lumetra export|layers|check|dump INPUT`, --help, --version.
+// The command line: `lumetra export|watch|layers|check|dump INPUT`, --help, --version.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
@@ -16,10 +16,21 @@ std::string suggestion(const std::string& unknown, const std::vector<std::string
   return best.empty() ? std::string() : " (did you mean '" + best + "'?)";
 }
 
-const std::vector<std::string> knownWords = {
-    "export",  "layers",    "check",    "dump",          "--output",
-    "--debug", "--no-open", "--plugin", "--allow-files", "--replace-support-script",
-    "--help",  "--version"};
+const std::vector<std::string> knownWords = {"export",
+                                             "watch",
+                                             "layers",
+                                             "check",
+                                             "dump",
+                                             "--output",
+                                             "--debug",
+                                             "--no-open",
+                                             "--plugin",
+                                             "--allow-files",
+                                             "--replace-support-script",
+                                             "--help",
+                                             "--version",
+                                             "--embed",
+                                             "--port"};
 
 }  // namespace
 
@@ -29,13 +40,14 @@ int run(int argc, char** argv) {
   app.require_subcommand(1);
 
   ExportRequest request;
+  std::vector<std::filesystem::path> inputs;
   std::string output;
   std::string plugin;
-  auto* exportCommand = app.add_subcommand("export", "Export a document (.svg, .svgz or .json) as an HTML page");
-  exportCommand->add_option("INPUT", request.input, "The document to export")->required();
-  exportCommand->add_option("-o,--output", output, "The page to write (default: INPUT with .html)");
-  exportCommand->add_flag("--debug", request.isDebug, "Write the debug form of the page (as holding Shift)");
   bool noOpen = false;
+  auto* exportCommand = app.add_subcommand("export", "Export a document (.svg, .svgz or .json) as an HTML page");
+  exportCommand->add_option("INPUT", inputs, "The document to export (- reads stdin)")->required();
+  exportCommand->add_option("-o,--output", output, "The page to write (default: INPUT with .html; - is stdout)");
+  exportCommand->add_flag("--debug", request.isDebug, "Write the debug form of the page (as holding Shift)");
   exportCommand->add_flag("--no-open", noOpen, "Do not open the page in the browser");
   exportCommand->add_option("--plugin", plugin, "The plug-in library (default: Lumetra.so beside lumetra)");
   exportCommand
@@ -44,6 +56,28 @@ int run(int argc, char** argv) {
       ->type_name("DIR");
   exportCommand->add_flag("--replace-support-script", request.replacesSupportScript,
                           "Write this version's LumetraAnimation.js over an existing one");
+  exportCommand->add_flag("--embed", request.isEmbedded,
+                          "Write one self-contained file: support script inline, pictures as data: URLs");
+  exportCommand->add_flag("--list-linked-files", request.isListingLinkedFiles)->group("");
+
+  WatchRequest watch;
+  std::filesystem::path watchInput;
+  std::string watchOutput;
+  std::string watchPlugin;
+  bool watchNoOpen = false;
+  auto* watchCommand =
+      app.add_subcommand("watch", "Export, serve the page on 127.0.0.1 and export again on every save");
+  watchCommand->add_option("INPUT", watchInput, "The document to watch")->required();
+  watchCommand->add_option("-o,--output", watchOutput, "The page to write (default: INPUT with .html)");
+  watchCommand->add_option("--port", watch.port, "The port to serve on (default: a free one)")
+      ->check(CLI::Range(1, 65535));
+  watchCommand->add_flag("--no-open", watchNoOpen, "Do not open the page in the browser");
+  watchCommand->add_flag("--debug", watch.each.isDebug, "Write the debug form of the page (as holding Shift)");
+  watchCommand->add_option("--plugin", watchPlugin, "The plug-in library (default: Lumetra.so beside lumetra)");
+  watchCommand
+      ->add_option("--allow-files", watch.each.allowedFolders,
+                   "Also read image files from DIR and below (repeatable; the drawing's folder always)")
+      ->type_name("DIR");
 
   std::filesystem::path layersInput;
   auto* layersCommand = app.add_subcommand("layers", "List the top-level layers as the exporter reads their names");
@@ -69,7 +103,7 @@ int run(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     std::string message = error.what();
     const std::string command = argc > 1 ? argv[1] : "";
-    const std::vector<std::string> commands = {"export", "layers", "check", "dump"};
+    const std::vector<std::string> commands = {"export", "watch", "layers", "check", "dump"};
     const bool isCommand = std::find(commands.begin(), commands.end(), command) != commands.end();
     if (!command.empty() && !command.starts_with("-") && !isCommand) {
       message = "unknown command '" + command + "'" + suggestion(command, knownWords);
@@ -85,10 +119,22 @@ int run(int argc, char** argv) {
   }
 
   if (*exportCommand) {
-    if (!output.empty()) request.output = output;
     if (!plugin.empty()) request.plugin = plugin;
     request.mayOpen = !noOpen;
+    if (inputs.size() != 1) {
+      reportError("export takes one input");
+      return exitUsage;
+    }
+    request.input = inputs.front();
+    if (!output.empty()) request.output = output;
     return runExport(request);
+  }
+  if (*watchCommand) {
+    watch.each.input = watchInput;
+    if (!watchOutput.empty()) watch.each.output = watchOutput;
+    if (!watchPlugin.empty()) watch.each.plugin = watchPlugin;
+    watch.each.mayOpen = !watchNoOpen;
+    return runWatch(watch);
   }
   if (*layersCommand) return runLayers(layersInput);
   if (*checkCommand) return runCheck(checkInputs);

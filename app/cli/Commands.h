@@ -17,12 +17,25 @@ struct ExportRequest {
   bool isDebug = false;
   bool mayOpen = true;
   bool replacesSupportScript = false;
+  // One self-contained file: support script inline, pictures and images as data: URLs.
+  bool isEmbedded = false;
+  // After the page's path, the files the drawing links, one a line (what `watch` must watch).
+  bool isListingLinkedFiles = false;
   std::optional<std::filesystem::path> plugin;
   // Folders beyond the drawing's own that its image files may come from.
   std::vector<std::filesystem::path> allowedFolders;
 };
 
+// "-" as the input reads the drawing from stdin; "-" as the output writes the page to stdout.
+inline const std::filesystem::path standardStream = "-";
+
+struct WatchRequest {
+  ExportRequest each;
+  unsigned port = 0;  // 0: a free one
+};
+
 int runExport(const ExportRequest& request);
+int runWatch(const WatchRequest& request);
 int runLayers(const std::filesystem::path& input);
 int runCheck(const std::vector<std::filesystem::path>& inputs);
 int runDump(const std::filesystem::path& input);

@@ -1,5 +1,7 @@
 #include "app/cli/DocumentLoader.h"
 
+#include <iostream>
+#include <iterator>
 #include <stdexcept>
 
 #include "app/cli/HugePageHeap.h"
@@ -16,9 +18,51 @@ std::string lowerExtension(const std::filesystem::path& input) {
   return extension;
 }
 
+void addSvgWarnings(const svg::Diagnostics& diagnostics, std::vector<std::string>& warnings) {
+  for (const auto& warning : diagnostics.warnings())
+    warnings.push_back(svg::formatDiagnostic(warning.location, warning.message));
+  if (diagnostics.droppedCount() > 0)
+    warnings.push_back(std::to_string(diagnostics.droppedCount()) + " more warnings not shown");
+}
+
+// Names the piped drawing in messages; relative image names resolve against the working folder.
+constexpr const char* stdinName = "<stdin>";
+
+// The SVG importer leaves such files out as it reads; a JSON document names them as they are.
+void leaveOutJsonFilesOutside(LoadedDocument& loaded, model::FileAccess access, const std::filesystem::path& folder,
+                              const std::string& name) {
+  access.allow(folder);
+  for (const std::string& file : model::leaveOutFilesOutside(loaded.document, access))
+    loaded.warnings.push_back(name + ": image file '" + file + "' " + model::outsideTheFolder);
+}
+
+// A drawing piped in has no name to tell its kind by: JSON starts with a brace, anything else is
+// read as SVG (compressed or not).
+LoadedDocument loadStandardInput(model::FileAccess files) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  files.allow(folder);
+  std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  if (std::cin.bad()) throw std::runtime_error(std::string(stdinName) + ": cannot read standard input");
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  LoadedDocument loaded;
+  if (first != std::string::npos && text[first] == '{') {
+    json::ReadResult result = json::parseDocument(text, stdinName);
+    loaded.document = std::move(result.document);
+    loaded.warnings = std::move(result.warnings);
+    leaveOutJsonFilesOutside(loaded, files, folder, stdinName);
+    return loaded;
+  }
+  svg::Diagnostics diagnostics;
+  loaded.document = svg::importSvgText(std::move(text), stdinName, diagnostics, files);
+  addSvgWarnings(diagnostics, loaded.warnings);
+  return loaded;
+}
+
 }  // namespace
 
 LoadedDocument loadDocument(const std::filesystem::path& input, const model::FileAccess& files) {
+  if (input == "-") return loadStandardInput(files);
   std::error_code error;
   if (!std::filesystem::is_regular_file(input, error)) {
     throw std::runtime_error(input.string() + ": " +
@@ -31,22 +75,12 @@ LoadedDocument loadDocument(const std::filesystem::path& input, const model::Fil
   if (extension == ".svg" || extension == ".svgz") {
     svg::Diagnostics diagnostics;
     loaded.document = svg::importSvg(input, diagnostics, files);
-    for (const auto& warning : diagnostics.warnings()) {
-      loaded.warnings.push_back(svg::formatDiagnostic(warning.location, warning.message));
-    }
-    if (diagnostics.droppedCount() > 0) {
-      loaded.warnings.push_back(std::to_string(diagnostics.droppedCount()) + " more warnings not shown");
-    }
+    addSvgWarnings(diagnostics, loaded.warnings);
   } else if (extension == ".json") {
     json::ReadResult result = json::readDocument(input);
     loaded.document = std::move(result.document);
     loaded.warnings = std::move(result.warnings);
-    // The SVG importer leaves such files out as it reads; a JSON document names them as they are.
-    model::FileAccess access = files;
-    access.allow(input.parent_path());
-    for (const std::string& file : model::leaveOutFilesOutside(loaded.document, access)) {
-      loaded.warnings.push_back(input.string() + ": image file '" + file + "' " + model::outsideTheFolder);
-    }
+    leaveOutJsonFilesOutside(loaded, files, input.parent_path(), input.string());
   } else {
     throw std::runtime_error(input.string() + ": unknown document type '" + extension +
                              "' (expected .svg, .svgz or .json)");

@@ -15,7 +15,8 @@ struct LoadedDocument {
 };
 
 // Throws std::runtime_error whose text names the file (and line where known) and the problem.
-// Image files come from the input's folder and below, and from the folders `files` allows.
+// Image files come from the input's folder and below, and from the folders `files` allows. "-" reads
+// the drawing from stdin, whose folder is the working folder.
 LoadedDocument loadDocument(const std::filesystem::path& input, const model::FileAccess& files = {});
 
 }  // namespace lumetra::cli

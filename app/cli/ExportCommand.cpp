@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/cli/Browser.h"
 #include "app/cli/Commands.h"
 #include "app/cli/DocumentLoader.h"
+#include "app/cli/ExportSteps.h"
 #include "app/cli/PluginHost.h"
 #include "app/cli/SupportScriptSetAside.h"
 #include "app/suites/HostContext.h"
@@ -15,17 +17,6 @@
 namespace lumetra::cli {
 namespace {
 namespace fs = std::filesystem;
-
-bool hasGraphicalSession() {
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (display != nullptr && *display != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
-fs::path pagePathFor(const ExportRequest& request) {
-  fs::path page = request.output ? *request.output : fs::path(request.input).replace_extension(".html");
-  return fs::absolute(page).lexically_normal();
-}
 
 // The plug-in answers 0 even when it could not open the page, as its host expects; the host
 // tells by the page file itself whether this export wrote it.
@@ -55,15 +46,42 @@ void keepUntilExit(model::Document document) {
 
 }  // namespace
 
-int runExport(const ExportRequest& request) {
-  const fs::path page = pagePathFor(request);
+fs::path pagePathFor(const ExportRequest& request) {
+  fs::path page = request.output ? *request.output : fs::path(request.input).replace_extension(".html");
+  return fs::absolute(page).lexically_normal();
+}
+
+bool wouldOverwriteInput(const ExportRequest& request, const fs::path& page) {
   // The same file by another name (a symbolic or hard link) counts too: writing the page through
   // it would replace the drawing.
   std::error_code sameFileError;
   if (fs::absolute(request.input).lexically_normal() == page || fs::equivalent(request.input, page, sameFileError)) {
     reportError(page.string() + ": the page would overwrite the input document");
-    return exitFailure;
+    return true;
   }
+  return false;
+}
+
+int runExport(const ExportRequest& request) {
+  if (request.input == standardStream && !request.output) {
+    reportError("a drawing read from stdin needs -o OUTPUT (- writes the page to stdout)");
+    return exitUsage;
+  }
+  if (request.isEmbedded || request.output == standardStream) return runEmbeddedExport(request);
+  const fs::path page = pagePathFor(request);
+  std::vector<std::string> linkedFiles;
+  const int result = writePageFile(request, page, &linkedFiles);
+  if (result != exitSuccess) return result;
+  std::cout << page.string() << "\n";
+  if (request.isListingLinkedFiles) {
+    for (const std::string& file : linkedFiles)
+      std::cout << file << "\n";
+  }
+  return result;
+}
+
+int writePageFile(const ExportRequest& request, const fs::path& page, std::vector<std::string>* linkedFiles) {
+  if (wouldOverwriteInput(request, page)) return exitFailure;
   LoadedDocument loaded;
   try {
     model::FileAccess files;
@@ -121,7 +139,7 @@ int runExport(const ExportRequest& request) {
     return exitFailure;
   }
   context.document = nullptr;
-  std::cout << page.string() << "\n";
+  if (linkedFiles) *linkedFiles = loaded.document.linkedFiles;
   keepUntilExit(std::move(loaded.document));
   return exitSuccess;
 }

@@ -122,6 +122,7 @@ ReadResult parseDocument(std::string_view text, const std::string& fileName) {
   ReadResult result;
   result.document = readRoot(Value(tree, "", context));
   result.document.sourceFolder = context.sourceFolder.string();
+  result.document.linkedFiles = std::move(context.linkedFiles);
   model::computeBounds(result.document);
   result.warnings = std::move(context.warnings);
   if (context.droppedWarnings > 0) {

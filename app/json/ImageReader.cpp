@@ -14,8 +14,10 @@ std::string resolveFile(const Value& value) {
   // A NUL would silently cut the name short where the file is opened.
   if (name.find('\0') != std::string::npos) value.fail("a file name cannot contain a NUL character");
   const std::filesystem::path path(name);
-  if (name.empty() || path.is_absolute()) return name;
-  return (value.context().sourceFolder / path).lexically_normal().string();
+  const std::string resolved =
+      name.empty() || path.is_absolute() ? name : (value.context().sourceFolder / path).lexically_normal().string();
+  if (!resolved.empty()) value.context().linkedFiles.push_back(resolved);
+  return resolved;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct ReadContext {
   std::filesystem::path sourceFolder;
   std::vector<std::string> warnings;
   std::size_t droppedWarnings = 0;
+  std::vector<std::string> linkedFiles;
 
   std::size_t definitionCount = 0;
   std::size_t gradientCount = 0;

@@ -34,6 +34,9 @@ struct Document {
   std::optional<Rect> artboard;
   // The folder relative file names of placed images resolve against.
   std::string sourceFolder;
+  // Files besides the document that its art comes from (linked images, SVG images), absolute, in
+  // order of first use: what a change of must export the page again.
+  std::vector<std::string> linkedFiles;
 };
 
 // Visual bounds of every art object and definition, children before parents, and each object's

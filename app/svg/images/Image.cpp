@@ -124,6 +124,7 @@ std::unique_ptr<model::Art> buildImage(ImportContext& context, pugi::xml_node el
       context.warn(element, "image file '" + std::string(href) + "' " + model::outsideTheFolder);
       return nullptr;
     }
+    context.document.linkedFiles.push_back(file->string());
     if (file->extension() == ".svg" || file->extension() == ".svgz") {
       std::ifstream stream(*file, std::ios::binary);
       auto text = svgText(context, element,

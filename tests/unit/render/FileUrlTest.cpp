@@ -24,6 +24,15 @@ TEST(FileUrl, EncodesEveryByteThatCouldChangeTheUrlOrThePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(fileUrl(c.path), c.url);
+    EXPECT_EQ(pathOfFileUrl(c.url), c.path);
+  }
+}
+
+TEST(FileUrl, OnlyWellFormedFileUrlsNameAPath) {
+  for (const char* url : {"image1.png", "http://host/a.png", "file://relative/a.png", "file:///a%2", "file:///a%zz.png",
+                          "file:///a%00.png", "file:///"}) {
+    SCOPED_TRACE(url);
+    EXPECT_EQ(pathOfFileUrl(url), url == std::string("file:///") ? std::optional<std::string>("/") : std::nullopt);
   }
 }
 
