@@ -16,6 +16,7 @@ namespace CanvasExport::durable {
 struct TemporaryFile {
   std::string path;
   intptr_t handle = -1;
+  size_t unsyncedBytes = 0;  // written since the disk was last asked to catch up
   bool isOpen() const { return handle != -1; }
 };
 AIErr createBeside(const std::string& target, TemporaryFile& file);

@@ -71,7 +71,16 @@ AIErr writeAll(TemporaryFile& file, const char* data, size_t size) {
     if (written < 0) return lastError();
     data += written;
     size -= static_cast<size_t>(written);
+    file.unsyncedBytes += static_cast<size_t>(written);
   }
+#if defined(__linux__)
+  // A large page starts on its way to the disk while the rest is written, so the final fsync has
+  // little left to wait for.
+  if (file.unsyncedBytes >= (size_t{4} << 20)) {
+    ::sync_file_range(static_cast<int>(file.handle), 0, 0, SYNC_FILE_RANGE_WRITE);
+    file.unsyncedBytes = 0;
+  }
+#endif
   return kNoErr;
 }
 
