@@ -41,6 +41,9 @@ AIErr createExclusive(const std::string& path, bool& isCreated);
 // A second name for an existing file, so that it can be put back after a replace.
 AIErr keepAs(const std::string& existing, const std::string& copy);
 bool exists(const std::string& path);
+// The file a symbolic link leads to, so that a replacement is written there and the link kept;
+// any other path as it is.
+std::string linkTarget(const std::string& path);
 void remove(const std::string& path);
 
 }  // namespace CanvasExport::durable

@@ -183,6 +183,11 @@ bool exists(const std::string& path) {
   return GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Links on Windows need rights most users lack; a page path is taken as it is.
+std::string linkTarget(const std::string& path) {
+  return path;
+}
+
 void remove(const std::string& path) {
   DeleteFileW(wide(path).c_str());
 }

@@ -22,8 +22,8 @@ class PageFileBuffer : public std::streambuf {
 
   void open(const std::string& path) {
     discard();
-    checkWrite(durable::createBeside(path, file_), path, "the page");
-    path_ = path;
+    path_ = durable::linkTarget(path);
+    checkWrite(durable::createBeside(path_, file_), path, "the page");
     error_ = kNoErr;
     setp(buffer_, buffer_ + sizeof buffer_);
   }

@@ -82,6 +82,18 @@ TEST_F(CommandLineTest, ExportOverALongerPageLeavesOnlyTheNewPage) {
   EXPECT_EQ(readFile(folder / "art.html"), fresh);
 }
 
+// A page reached through a symbolic link is written where the link leads; the link stays.
+TEST_F(CommandLineTest, APageThatIsALinkIsWrittenWhereTheLinkLeads) {
+  const fs::path input = write("art.svg", smallSvg);
+  fs::create_directories(folder / "pages");
+  const fs::path target = write("pages/kept.html", "an older page");
+  fs::create_symlink(target, folder / "art.html");
+  const Result result = runLumetra({"export", input.string(), "--no-open"}, folder);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(fs::is_symlink(folder / "art.html"));
+  EXPECT_TRUE(readFile(target).ends_with("</html>"));
+}
+
 // The debug page prints the host's pattern handles; two runs must still write the same page.
 TEST_F(CommandLineTest, DebugPageIsTheSameFromRunToRun) {
   const fs::path input =
