@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/model/Document.h"
+#include "app/model/StrokeReach.h"
 
 namespace lumetra::model {
 namespace {
@@ -73,15 +74,6 @@ bool isSameOutline(const Art& a, const Art& b) {
                                                   return isSamePoint(x.anchor, y.anchor) && isSamePoint(x.in, y.in) &&
                                                          isSamePoint(x.out, y.out);
                                                 });
-}
-
-double strokeOutset(const Style& style) {
-  if (!style.isStroked || style.stroke.width <= 0) return 0;
-  const double half = style.stroke.width / 2;
-  double outset = half;
-  if (style.stroke.cap == 2) outset = half * std::sqrt(2.0);
-  if (style.stroke.join == 0) outset = std::max(outset, half * std::min(style.stroke.miterLimit, 4.0));
-  return outset;
 }
 
 Rect transformedRect(const Rect& rect, const Matrix& m) {
@@ -182,11 +174,16 @@ class BoundsPass {
     switch (art.kind) {
       case ArtKind::Path:
         bounds = outlineBounds(art);
-        if (!art.style.isClip) bounds.inflate(strokeOutset(art.style));
+        if (art.style.isStroked && !art.style.isClip)
+          bounds.include(strokeReach(art.style.stroke, art.segments, art.isClosed));
         break;
       case ArtKind::CompoundPath: {
         bounds = childrenBounds(art);
-        bounds.inflate(strokeOutset(art.style));
+        // The compound path's own stroke draws along each member.
+        for (const auto& member : art.children) {
+          if (art.style.isStroked && member->kind == ArtKind::Path && !member->isHidden)
+            bounds.include(strokeReach(art.style.stroke, member->segments, member->isClosed));
+        }
         break;
       }
       case ArtKind::Symbol:

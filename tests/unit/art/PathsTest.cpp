@@ -116,10 +116,10 @@ TEST(Paths, FirstStrokeMatchingTheInitialStateWritesOnlyTheStroke) {
   auto document = documentOf(artList(named(strokedLine(stroke), "L")));
   document.layers.front().group->children.pop_back();  // no frame: this is the first path of the canvas
   TestHost host(document);
-  // The stroke's miter reach of 2 on each side sets the page's edges.
+  // What the butt-capped stroke covers sets the page's edges: half its width above and below.
   EXPECT_THAT(
       objectText(drawBody(host.exportPage()), "L"),
-      ::testing::EndsWith(line("ctx.moveTo(2.0, 2.0);") + line("ctx.lineTo(62.0, 2.0);") + line("ctx.stroke();")));
+      ::testing::EndsWith(line("ctx.moveTo(0.0, 0.5);") + line("ctx.lineTo(60.0, 0.5);") + line("ctx.stroke();")));
 }
 
 struct StrokeCase {

@@ -1,6 +1,8 @@
 // Visual bounds of paths, where one outline follows another with the same points.
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "app/model/Document.h"
 
@@ -61,6 +63,95 @@ TEST(Bounds, PathAfterAnotherHasItsOwnOutlineBounds) {
     EXPECT_NEAR(bounds.bottom, c.bottom, 1e-9) << c.what;
     EXPECT_DOUBLE_EQ(bounds.left, 0) << c.what;
   }
+}
+
+Rect strokedBounds(std::vector<Point> anchors, bool isClosed, Stroke stroke) {
+  auto path = Art::make(ArtKind::Path);
+  for (Point p : anchors)
+    path->segments.push_back({p, p, p, true});
+  path->isClosed = isClosed;
+  path->style.isStroked = true;
+  path->style.stroke = stroke;
+  return boundsAfter(Art::make(ArtKind::Group), std::move(path));
+}
+
+Stroke pen(double width, int join, int cap = 0, double miterLimit = 4) {
+  Stroke stroke;
+  stroke.width = width;
+  stroke.join = join;
+  stroke.cap = cap;
+  stroke.miterLimit = miterLimit;
+  return stroke;
+}
+
+// A stroke reaches as far as its joins and caps are drawn, no further: a frame of width 2 on the
+// edge of a 200 square reaches 1 beyond it; a diamond's corners reach furthest mitered, less
+// rounded and least bevelled (or mitered beyond the limit); caps reach past an open end or not.
+TEST(Bounds, StrokesReachAsFarAsTheirJoinsAndCapsAreDrawn) {
+  const std::vector<Point> square{{0, 200}, {200, 200}, {200, 0}, {0, 0}};
+  const std::vector<Point> diamond{{0, 10}, {10, 0}, {0, -10}, {-10, 0}};
+  const std::vector<Point> line{{0, 0}, {100, 0}};
+  struct Case {
+    const char* what;
+    std::vector<Point> anchors;
+    bool isClosed;
+    Stroke stroke;
+    Rect expected;
+  };
+  const double mitered = 10 + std::sqrt(2.0), bevelled = 10 + std::sqrt(0.5);
+  const Case cases[] = {
+      {"a frame, mitered", square, true, pen(2, 0), {-1, 201, 201, -1}},
+      {"a frame, bevelled", square, true, pen(2, 2), {-1, 201, 201, -1}},
+      {"a diamond, mitered", diamond, true, pen(2, 0), {-mitered, mitered, mitered, -mitered}},
+      {"a diamond, round", diamond, true, pen(2, 1), {-11, 11, 11, -11}},
+      {"a diamond, bevelled", diamond, true, pen(2, 2), {-bevelled, bevelled, bevelled, -bevelled}},
+      {"a diamond beyond its miter limit",
+       diamond,
+       true,
+       pen(2, 0, 0, 1.2),
+       {-bevelled, bevelled, bevelled, -bevelled}},
+      {"a line, butt caps", line, false, pen(10, 0, 0), {0, 5, 100, -5}},
+      {"a line, round caps", line, false, pen(10, 0, 1), {-5, 5, 105, -5}},
+      {"a line, square caps", line, false, pen(10, 0, 2), {-5, 5, 105, -5}},
+      {"a lone point, round cap", {{3, 4}}, false, pen(2, 0, 1), {2, 5, 4, 3}},
+      {"a lone point, butt cap", {{3, 4}}, false, pen(2, 0, 0), {3, 4, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    const Rect bounds = strokedBounds(c.anchors, c.isClosed, c.stroke);
+    EXPECT_NEAR(bounds.left, c.expected.left, 1e-9) << c.what;
+    EXPECT_NEAR(bounds.top, c.expected.top, 1e-9) << c.what;
+    EXPECT_NEAR(bounds.right, c.expected.right, 1e-9) << c.what;
+    EXPECT_NEAR(bounds.bottom, c.expected.bottom, 1e-9) << c.what;
+  }
+}
+
+// Along curves the stroke's edge is followed closely: a circle of radius 50 stroked 10 wide
+// reaches 55 on every side; a compound path strokes each member with its own style.
+TEST(Bounds, CurvedAndCompoundStrokesReachHalfTheirWidthBeyondTheOutline) {
+  const double k = 50 * 0.5522847498;
+  auto circle = Art::make(ArtKind::Path);
+  circle->segments = {{{50, 0}, {50, -k}, {50, k}},
+                      {{0, 50}, {k, 50}, {-k, 50}},
+                      {{-50, 0}, {-50, k}, {-50, -k}},
+                      {{0, -50}, {-k, -50}, {k, -50}}};
+  circle->isClosed = true;
+  circle->style.isStroked = true;
+  circle->style.stroke = pen(10, 0);
+  const Rect round = boundsAfter(Art::make(ArtKind::Group), std::move(circle));
+  for (double edge : {round.right, round.top, -round.left, -round.bottom})
+    EXPECT_NEAR(edge, 55, 0.01);
+
+  auto compound = Art::make(ArtKind::CompoundPath);
+  compound->style.isStroked = true;
+  compound->style.stroke = pen(4, 0, 2);
+  auto member = Art::make(ArtKind::Path);
+  member->segments = {{{0, 0}, {0, 0}, {0, 0}, true}, {{0, 30}, {0, 30}, {0, 30}, true}};
+  compound->children.push_back(std::move(member));
+  const Rect capped = boundsAfter(Art::make(ArtKind::Group), std::move(compound));
+  EXPECT_DOUBLE_EQ(capped.left, -2);
+  EXPECT_DOUBLE_EQ(capped.right, 2);
+  EXPECT_DOUBLE_EQ(capped.top, 32);
+  EXPECT_DOUBLE_EQ(capped.bottom, -2);
 }
 
 }  // namespace
