@@ -21,11 +21,14 @@ struct PageStreamGuard {
 // written ends the export with the reason shown to the user, and the page is not opened.
 AIErr exportPage(const std::string& path) {
   const bool debugFlag = platform::isShiftKeyDown();
+  AIBoolean isModern = false;
+  if (sAIUser->IsModernPageChosen(&isModern) != 0) isModern = false;
   try {
     CanvasExport::ExportFiles files;
     PageStreamGuard closeOnExit;
     CanvasExport::openPageStream(path);
     CanvasExport::debugMode = debugFlag;
+    CanvasExport::pageFormat.isModern = isModern;
     auto document = std::make_unique<CanvasExport::Document>(path);
     document->writePage();
     CanvasExport::finishPageStream();

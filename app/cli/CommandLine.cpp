@@ -16,21 +16,10 @@ std::string suggestion(const std::string& unknown, const std::vector<std::string
   return best.empty() ? std::string() : " (did you mean '" + best + "'?)";
 }
 
-const std::vector<std::string> knownWords = {"export",
-                                             "watch",
-                                             "layers",
-                                             "check",
-                                             "dump",
-                                             "--output",
-                                             "--debug",
-                                             "--no-open",
-                                             "--plugin",
-                                             "--allow-files",
-                                             "--replace-support-script",
-                                             "--help",
-                                             "--version",
-                                             "--embed",
-                                             "--port"};
+const std::vector<std::string> knownWords = {"export",    "watch",     "layers",        "check",
+                                             "dump",      "--output",  "--debug",       "--modern",
+                                             "--no-open", "--plugin",  "--allow-files", "--replace-support-script",
+                                             "--help",    "--version", "--embed",       "--port"};
 
 }  // namespace
 
@@ -48,6 +37,9 @@ int run(int argc, char** argv) {
   exportCommand->add_option("INPUT", inputs, "The document to export (- reads stdin)")->required();
   exportCommand->add_option("-o,--output", output, "The page to write (default: INPUT with .html; - is stdout)");
   exportCommand->add_flag("--debug", request.isDebug, "Write the debug form of the page (as holding Shift)");
+  exportCommand->add_flag(
+      "--modern", request.isModern,
+      "Write the page for current browsers (exact numbers, dashes, blending, crisp on dense screens)");
   exportCommand->add_flag("--no-open", noOpen, "Do not open the page in the browser");
   exportCommand->add_option("--plugin", plugin, "The plug-in library (default: Lumetra.so beside lumetra)");
   exportCommand
@@ -73,6 +65,7 @@ int run(int argc, char** argv) {
       ->check(CLI::Range(1, 65535));
   watchCommand->add_flag("--no-open", watchNoOpen, "Do not open the page in the browser");
   watchCommand->add_flag("--debug", watch.each.isDebug, "Write the debug form of the page (as holding Shift)");
+  watchCommand->add_flag("--modern", watch.each.isModern, "Write the page for current browsers (see export)");
   watchCommand->add_option("--plugin", watchPlugin, "The plug-in library (default: Lumetra.so beside lumetra)");
   watchCommand
       ->add_option("--allow-files", watch.each.allowedFolders,
@@ -91,6 +84,8 @@ int run(int argc, char** argv) {
   std::filesystem::path dumpInput;
   auto* dumpCommand = app.add_subcommand("dump", "Print the document model as JSON");
   dumpCommand->add_option("INPUT", dumpInput, "The document")->required();
+  bool isDumpModern = false;
+  dumpCommand->add_flag("--modern", isDumpModern, "The document as imported for the modern page (see export)");
 
   try {
     app.parse(argc, argv);
@@ -138,7 +133,7 @@ int run(int argc, char** argv) {
   }
   if (*layersCommand) return runLayers(layersInput);
   if (*checkCommand) return runCheck(checkInputs);
-  return runDump(dumpInput);
+  return runDump(dumpInput, isDumpModern);
 }
 
 }  // namespace lumetra::cli

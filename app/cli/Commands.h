@@ -15,6 +15,7 @@ struct ExportRequest {
   std::filesystem::path input;
   std::optional<std::filesystem::path> output;
   bool isDebug = false;
+  bool isModern = false;
   bool mayOpen = true;
   bool replacesSupportScript = false;
   // One self-contained file: support script inline, pictures and images as data: URLs.
@@ -38,7 +39,7 @@ int runExport(const ExportRequest& request);
 int runWatch(const WatchRequest& request);
 int runLayers(const std::filesystem::path& input);
 int runCheck(const std::vector<std::filesystem::path>& inputs);
-int runDump(const std::filesystem::path& input);
+int runDump(const std::filesystem::path& input, bool isForModernPage);
 
 // "lumetra: error: ..." on stderr.
 void reportError(const std::string& message);

@@ -38,7 +38,7 @@ void leaveOutJsonFilesOutside(LoadedDocument& loaded, model::FileAccess access, 
 
 // A drawing piped in has no name to tell its kind by: JSON starts with a brace, anything else is
 // read as SVG (compressed or not).
-LoadedDocument loadStandardInput(model::FileAccess files) {
+LoadedDocument loadStandardInput(model::FileAccess files, model::PageFormat format) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
   files.allow(folder);
@@ -54,15 +54,12 @@ LoadedDocument loadStandardInput(model::FileAccess files) {
     return loaded;
   }
   svg::Diagnostics diagnostics;
-  loaded.document = svg::importSvgText(std::move(text), stdinName, diagnostics, files);
+  loaded.document = svg::importSvgText(std::move(text), stdinName, diagnostics, files, format);
   addSvgWarnings(diagnostics, loaded.warnings);
   return loaded;
 }
 
-}  // namespace
-
-LoadedDocument loadDocument(const std::filesystem::path& input, const model::FileAccess& files) {
-  if (input == "-") return loadStandardInput(files);
+LoadedDocument loadFile(const std::filesystem::path& input, const model::FileAccess& files, model::PageFormat format) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(input, error)) {
     throw std::runtime_error(input.string() + ": " +
@@ -74,7 +71,7 @@ LoadedDocument loadDocument(const std::filesystem::path& input, const model::Fil
   const std::string extension = lowerExtension(input);
   if (extension == ".svg" || extension == ".svgz") {
     svg::Diagnostics diagnostics;
-    loaded.document = svg::importSvg(input, diagnostics, files);
+    loaded.document = svg::importSvg(input, diagnostics, files, format);
     addSvgWarnings(diagnostics, loaded.warnings);
   } else if (extension == ".json") {
     json::ReadResult result = json::readDocument(input);
@@ -85,6 +82,16 @@ LoadedDocument loadDocument(const std::filesystem::path& input, const model::Fil
     throw std::runtime_error(input.string() + ": unknown document type '" + extension +
                              "' (expected .svg, .svgz or .json)");
   }
+  return loaded;
+}
+
+}  // namespace
+
+LoadedDocument loadDocument(const std::filesystem::path& input, const model::FileAccess& files, bool isForModernPage) {
+  const auto format = isForModernPage ? model::PageFormat::Modern : model::PageFormat::Specified;
+  LoadedDocument loaded = input == "-" ? loadStandardInput(files, format) : loadFile(input, files, format);
+  // Any document is marked for the modern page; an SVG was imported for it as well.
+  if (isForModernPage) loaded.document.pageFormat = model::PageFormat::Modern;
   return loaded;
 }
 

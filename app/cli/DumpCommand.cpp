@@ -7,9 +7,9 @@
 
 namespace lumetra::cli {
 
-int runDump(const std::filesystem::path& input) {
+int runDump(const std::filesystem::path& input, bool isForModernPage) {
   try {
-    LoadedDocument loaded = loadDocument(input);
+    LoadedDocument loaded = loadDocument(input, {}, isForModernPage);
     for (const std::string& warning : loaded.warnings)
       reportWarning(warning);
     std::cout << json::writeDocument(loaded.document) << "\n";

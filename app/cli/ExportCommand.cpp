@@ -87,7 +87,7 @@ int writePageFile(const ExportRequest& request, const fs::path& page, std::vecto
     model::FileAccess files;
     for (const fs::path& folder : request.allowedFolders)
       files.allow(folder);
-    loaded = loadDocument(request.input, files);
+    loaded = loadDocument(request.input, files, request.isModern);
   } catch (const std::exception& error) {
     reportError(error.what());
     return exitFailure;

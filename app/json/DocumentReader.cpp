@@ -25,6 +25,13 @@ void readHeader(const Object& root) {
   }
 }
 
+model::PageFormat readPageFormat(const Value& value) {
+  const std::string name = value.string();
+  if (name == "modern") return model::PageFormat::Modern;
+  if (name != "specified") value.fail("expected \"specified\" or \"modern\"");
+  return model::PageFormat::Specified;
+}
+
 // A layer's or definition's own group: its attributes under "group", its children under "art".
 std::unique_ptr<model::Art> readContainer(const Object& object) {
   std::unique_ptr<model::Art> group = model::Art::make(model::ArtKind::Group);
@@ -77,8 +84,8 @@ std::vector<Value> listOrEmpty(const Object& root, std::string_view key) {
 
 model::Document readRoot(const Value& rootValue) {
   ReadContext& context = rootValue.context();
-  const Object root =
-      rootValue.object({"format", "version", "artboard", "layers", "definitions", "gradients", "customColours"});
+  const Object root = rootValue.object(
+      {"format", "version", "pageFormat", "artboard", "layers", "definitions", "gradients", "customColours"});
   readHeader(root);
   const std::vector<Value> customColours = listOrEmpty(root, "customColours");
   const std::vector<Value> gradients = listOrEmpty(root, "gradients");
@@ -89,6 +96,7 @@ model::Document readRoot(const Value& rootValue) {
   context.definitionCount = definitions.size();
 
   model::Document document;
+  if (auto format = root.find("pageFormat")) document.pageFormat = readPageFormat(*format);
   if (auto artboard = root.find("artboard")) document.artboard = readArtboard(*artboard);
   for (const Value& value : customColours)
     document.customColours.push_back(readCustomColour(value));

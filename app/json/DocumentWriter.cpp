@@ -27,6 +27,7 @@ Json listOf(const std::vector<T>& items, Write write) {
 
 std::string writeDocument(const model::Document& document) {
   Json root{{"format", "lumetra-document"}, {"version", 1}};
+  if (document.pageFormat == model::PageFormat::Modern) root["pageFormat"] = "modern";
   if (const auto& board = document.artboard)
     root["artboard"] = Json::array({board->left, board->top, board->right, board->bottom});
   root["layers"] = listOf(document.layers, [](const model::Layer& layer) {

@@ -23,7 +23,12 @@ struct Definition {
   std::unique_ptr<Art> art = Art::make(ArtKind::Group);
 };
 
+// The page a document is exported to: the original exporter's page, or one for current browsers.
+// Importers shape art for it (a modern page blends and places pattern tiles itself).
+enum class PageFormat { Specified, Modern };
+
 struct Document {
+  PageFormat pageFormat = PageFormat::Specified;
   // Top layer first, as the host lists them.
   std::vector<Layer> layers;
   std::vector<Definition> definitions;

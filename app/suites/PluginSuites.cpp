@@ -48,6 +48,11 @@ const AIUserSuite userSuite{
       *mayOpen = hostContext().mayOpenDocuments;
       return kNoErr;
     },
+    .IsModernPageChosen = [](AIBoolean* isModern) -> AIErr {
+      const model::Document* document = hostContext().document;
+      *isModern = document != nullptr && document->pageFormat == model::PageFormat::Modern;
+      return kNoErr;
+    },
 };
 
 const AIMenuSuite menuSuite{

@@ -150,9 +150,9 @@ void writeBlendComment(int mode, int depth) {
 void writeShadow(Canvas& canvas, const DropShadow& shadow, int depth) {
   const std::string lead = "\n" + indent(depth) + canvas.contextName;
   pageStream << lead << ".shadowColor = " << colourText(shadow.sclr, shadow.opac) << ";";
-  pageStream << lead << ".shadowOffsetX = " << fixed(shadow.horz, 1) << ";";
-  pageStream << lead << ".shadowOffsetY = " << fixed(shadow.vert, 1) << ";";
-  pageStream << lead << ".shadowBlur = " << fixed(shadow.blur * 2, 1) << ";";
+  pageStream << lead << ".shadowOffsetX = " << coordinate(shadow.horz) << ";";
+  pageStream << lead << ".shadowOffsetY = " << coordinate(shadow.vert) << ";";
+  pageStream << lead << ".shadowBlur = " << coordinate(shadow.blur * 2) << ";";
 }
 
 void writeOpacity(Canvas& canvas, double opacity, int depth) {

@@ -92,8 +92,8 @@ void writeGradient(Canvas& canvas, const AIGradientStyle& style, int depth) {
       convert(end, m);
     }
     pageStream << "\n"
-               << indent(depth) << "gradient = " << ctx << ".createLinearGradient(" << fixed(start.h, 1) << ", "
-               << fixed(start.v, 1) << ", " << fixed(end.h, 1) << ", " << fixed(end.v, 1) << ");";
+               << indent(depth) << "gradient = " << ctx << ".createLinearGradient(" << coordinate(start.h) << ", "
+               << coordinate(start.v) << ", " << coordinate(end.h) << ", " << coordinate(end.v) << ");";
     writeColourStops(style, depth);
   } else if (type == kRadialGradient) {
     AIRealPoint focus = offsetPoint(start, style.hiliteLength * style.gradientLength, style.hiliteAngle);
@@ -102,9 +102,9 @@ void writeGradient(Canvas& canvas, const AIGradientStyle& style, int depth) {
       convert(start, m);
     }
     pageStream << "\n"
-               << indent(depth) << "gradient = " << ctx << ".createRadialGradient(" << fixed(focus.h, 1) << ", "
-               << fixed(focus.v, 1) << ", 0.0, " << fixed(start.h, 1) << ", " << fixed(start.v, 1) << ", "
-               << fixed(style.gradientLength, 1) << ");";
+               << indent(depth) << "gradient = " << ctx << ".createRadialGradient(" << coordinate(focus.h) << ", "
+               << coordinate(focus.v) << ", " << coordinate(0) << ", " << coordinate(start.h) << ", "
+               << coordinate(start.v) << ", " << coordinate(style.gradientLength) << ");";
     writeColourStops(style, depth);
   }
 }

@@ -9,7 +9,7 @@ namespace CanvasExport {
 void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y) {
   pageStream << "\n"
              << indent(0) << canvas.contextName << ".drawImage(document.getElementById(\"" << image.id << "\"), "
-             << fixed(x, 1) << ", " << fixed(y, 1) << ");";
+             << coordinate(x) << ", " << coordinate(y) << ");";
 }
 
 void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y, double width, double height) {
@@ -22,8 +22,8 @@ void writeDebugFrame(const Canvas& canvas, const AIRealRect& rect) {
   if (!debugMode) return;
   const std::string lead = "\n" + indent(0) + canvas.contextName;
   pageStream << lead << ".save();" << lead << ".lineWidth = 1.0;" << lead << ".strokeStyle = \"rgb(255, 0, 0)\";"
-             << lead << ".strokeRect(" << fixed(rect.left, 1) << ", " << fixed(rect.top, 1) << ", "
-             << fixed(rect.right - rect.left, 1) << ", " << fixed(rect.bottom - rect.top, 1) << ");" << lead
+             << lead << ".strokeRect(" << coordinate(rect.left) << ", " << coordinate(rect.top) << ", "
+             << coordinate(rect.right - rect.left) << ", " << coordinate(rect.bottom - rect.top) << ");" << lead
              << ".restore();";
 }
 

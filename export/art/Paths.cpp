@@ -9,6 +9,7 @@
 
 #include "export/art/ArtWalker.h"
 #include "export/art/Colours.h"
+#include "export/art/LineDash.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 #include "host/Error.h"
@@ -92,12 +93,18 @@ constexpr int finestDecimals = 6;
 constexpr int finestLineWidthDecimals = 17;
 constexpr int noLength = 0;
 
+// The decimals of a subpath without any length, drawn a hundredth long.
+int dotDecimals() {
+  return std::max(2, pageFormat.coordinateDecimals());
+}
+
 // Canvas strokes nothing for a subpath without length, where SVG paints its caps: a subpath that
-// one decimal would collapse to a point gets the fewest decimals that keep its length, and one
-// without any length at all gets noLength. A lone moveTo paints nothing in either.
+// the page's decimals would collapse to a point gets the fewest decimals that keep its length,
+// and one without any length at all gets noLength. A lone moveTo paints nothing in either.
 int lengthKeepingDecimals(const std::vector<AIPathSegment>& converted, bool isClosed) {
-  if ((converted.size() < 2 && !isClosed) || !isWithinATenth(converted) || !collapsesAt(converted, 1)) return 1;
-  for (int decimals = 2; decimals <= finestDecimals; ++decimals)
+  const int base = pageFormat.coordinateDecimals();
+  if ((converted.size() < 2 && !isClosed) || !isWithinATenth(converted) || !collapsesAt(converted, base)) return base;
+  for (int decimals = base + 1; decimals <= finestDecimals; ++decimals)
     if (!collapsesAt(converted, decimals)) return decimals;
   return noLength;
 }
@@ -105,7 +112,7 @@ int lengthKeepingDecimals(const std::vector<AIPathSegment>& converted, bool isCl
 // Canvas ignores a width of 0 and keeps the one before: a hairline that would be written 0.0 gets
 // the fewest decimals that keep it non-zero.
 int lineWidthDecimals(double width) {
-  int decimals = 1;
+  int decimals = pageFormat.coordinateDecimals();
   while (width > 0 && decimals < finestLineWidthDecimals && sameText(width, 0.0, decimals))
     ++decimals;
   return decimals;
@@ -219,7 +226,7 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
   if (isComparable && isSameOutline(last, segments, isClosed != 0, state.internalTransform, depth, canvas.keepsDots)) {
     Statement copy;
     copy << last.text;
-    pageStream.precision(1);
+    pageStream.precision(pageFormat.coordinateDecimals());
     return;
   }
   // Kept as read, before conversion; marked unusable until its text is complete.
@@ -227,19 +234,20 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
   if (isComparable) last.segments.assign(segments.begin(), segments.end());
   for (AIPathSegment& segment : segments)
     convertSegment(canvas, segment);
-  const int decimals = canvas.keepsDots ? lengthKeepingDecimals(segments, isClosed != 0) : 1;
+  const int decimals =
+      canvas.keepsDots ? lengthKeepingDecimals(segments, isClosed != 0) : pageFormat.coordinateDecimals();
   // Outlines are most of a page: the whole outline is built in memory and written in one piece.
   const std::string lead = "\n" + indent(depth) + canvas.contextName;
   Statement statement;
   statement << lead << ".moveTo(";
-  writePoint(statement, segments[0].p, decimals == noLength ? 2 : decimals);
+  writePoint(statement, segments[0].p, decimals == noLength ? dotDecimals() : decimals);
   statement << ");";
   if (decimals == noLength) {
     // SVG lays the caps of a subpath without length along the x axis, as a hundredth of a line.
     AIRealPoint end = segments[0].p;
     end.h += 0.01;
     statement << lead << ".lineTo(";
-    writePoint(statement, end, 2);
+    writePoint(statement, end, dotDecimals());
     statement << ");";
   } else {
     for (size_t i = 1; i < segments.size(); ++i)
@@ -275,7 +283,7 @@ void paintPath(Canvas& canvas, const AIPathStyle& style, int depth) {
 void writeStrokeStyle(Canvas& canvas, const AIStrokeStyle& stroke, int depth) {
   State& state = canvas.currentState();
   const std::string lead = "\n" + indent(depth) + canvas.contextName;
-  if (stroke.dash.length != 0) pageStream << "\n" << indent(depth) << "// This artwork uses an unsupported dash style";
+  writeLineDash(canvas, stroke.dash, depth);
   if (stroke.width != state.lineWidth) {
     state.lineWidth = stroke.width;
     Statement statement;
@@ -301,7 +309,7 @@ void writeStrokeStyle(Canvas& canvas, const AIStrokeStyle& stroke, int depth) {
   pageStream << lead << ".lineJoin = \"" << joinName(stroke.join) << "\";";
   if (isMiter) {
     state.miterLimit = stroke.miterLimit;
-    pageStream << lead << ".miterLimit = " << fixed(stroke.miterLimit, 1) << ";";
+    pageStream << lead << ".miterLimit = " << coordinate(stroke.miterLimit) << ";";
   }
 }
 

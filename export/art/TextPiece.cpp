@@ -22,7 +22,7 @@ void writeFont(Canvas& canvas, const TextRunStyle& style, int depth) {
   }
   pageStream << "\n" << indent(depth) << canvas.contextName << ".font = \"";
   if (style.fontStyleName != "Regular") pageStream << scriptStringContent(style.fontStyleName) << " ";
-  pageStream << fixed(style.fontSize, 1) << "px '" << fontFamilyContent(style.fontName) << "'\";";
+  pageStream << coordinate(style.fontSize) << "px '" << fontFamilyContent(style.fontName) << "'\";";
   state.fontSize = style.fontSize;
   state.fontName = style.fontName;
   state.fontStyleName = style.fontStyleName;
@@ -34,7 +34,7 @@ void writeTextCall(const Canvas& canvas, const char* call, const std::string& te
   if (isAtOrigin) {
     pageStream << "0, 0";
   } else {
-    pageStream << fixed(m.tx, 1) << ", " << fixed(m.ty, 1);
+    pageStream << coordinate(m.tx) << ", " << coordinate(m.ty);
   }
   pageStream << ");";
 }

@@ -37,8 +37,8 @@ DefinitionArt definitionArt(const PatternEntry& entry) {
   if (debugMode) {
     pageStream << "\n\n"
                << indent(0) << "// Symbol art bounds = "
-               << "left:" << fixed(b.left, 1) << ", top:" << fixed(b.top, 1) << ", right:" << fixed(b.right, 1)
-               << ", bottom:" << fixed(b.bottom, 1);
+               << "left:" << coordinate(b.left) << ", top:" << coordinate(b.top) << ", right:" << coordinate(b.right)
+               << ", bottom:" << coordinate(b.bottom);
   }
   return definition;
 }

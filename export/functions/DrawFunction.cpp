@@ -79,7 +79,7 @@ void DrawFunction::writeBody(const AIRealRect& documentBounds) {
 
 void DrawFunction::writeOriginTranslate(const AIRealRect& documentBounds) {
   const AIRealPoint point = origin(documentBounds);
-  pageStream << "\n      " << canvas->contextName << ".translate(" << fixed(point.h, 1) << ", " << fixed(point.v, 1)
+  pageStream << "\n      " << canvas->contextName << ".translate(" << coordinate(point.h) << ", " << coordinate(point.v)
              << ");";
 }
 

@@ -70,7 +70,7 @@ void FunctionCollection::writeFunctionList() const {
     forEach<AnimationFunction>([](const AnimationFunction& animation) {
       pageStream << "\n  <li>name: " << animation.name << ", index: " << animation.index
                  << ", segments: " << animation.segments.size()
-                 << ", linear segment length: " << fixed(animation.linearSegmentLength, 1) << "</li>";
+                 << ", linear segment length: " << coordinate(animation.linearSegmentLength) << "</li>";
     });
     pageStream << "\n</ul>";
   }

@@ -102,7 +102,7 @@ void AnimationFunction::writeSegment(const AIPathSegment& previous, AIPathSegmen
   pageStream << "\n" << indent(depth) << "              [ ";
   const AIRealPoint* points[] = {&p0, &c1, &c2, &p3};
   for (int i = 0; i < 4; ++i) {
-    pageStream << (i ? ", [" : "[") << fixed(points[i]->h, 1) << ", " << fixed(points[i]->v, 1) << "]";
+    pageStream << (i ? ", [" : "[") << coordinate(points[i]->h) << ", " << coordinate(points[i]->v) << "]";
   }
   pageStream << " ]";
   PathSegment segment;

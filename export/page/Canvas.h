@@ -21,6 +21,7 @@ struct State {
   int lineCap = 0;
   int lineJoin = 0;
   double miterLimit = 10.0;
+  AIDashStyle lineDash;  // solid; written only where the page format draws dashes
   double fontSize = 10.0;
   std::string fontName = "sans-serif";
   std::string fontStyleName = "Regular";

@@ -202,6 +202,7 @@ char* formatFixed(char* out, double value, int decimals) {
 
 std::ostream pageStream(nullptr);
 bool debugMode = false;
+PageFormat pageFormat;
 
 void openPageStream(const std::string& path) {
   pageFile.open(path);

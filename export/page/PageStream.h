@@ -11,6 +11,18 @@ namespace CanvasExport {
 extern std::ostream pageStream;
 extern bool debugMode;
 
+// What the page is written for: the page format of the original exporter, or current browsers
+// (`lumetra export --modern`). Writers ask it rather than testing the mode themselves.
+struct PageFormat {
+  bool isModern = false;
+
+  // Decimals of coordinates, sizes, line widths and bounds.
+  int coordinateDecimals() const { return isModern ? 3 : 1; }
+  // Dashed strokes are drawn dashed rather than named in a comment and drawn solid.
+  bool drawsDashes() const { return isModern; }
+};
+extern PageFormat pageFormat;
+
 // Opens pageStream on a new page for path; throws FileError when it cannot be created.
 void openPageStream(const std::string& path);
 // The page is complete and on disk under its temporary name; throws FileError when any part of
@@ -32,6 +44,11 @@ inline Fixed fixed(double value, int decimals) {
 }
 std::ostream& operator<<(std::ostream& out, Fixed number);
 std::string fixedText(double value, int decimals);
+
+// A coordinate, size, line width or bound with the decimals of the page format.
+inline Fixed coordinate(double value) {
+  return fixed(value, pageFormat.coordinateDecimals());
+}
 
 // Fixed notation into a character buffer (at least 400 bytes from out); returns the end.
 char* formatFixed(char* out, double value, int decimals);

@@ -103,7 +103,7 @@ std::string uniqueFileName(const std::string& folder, const std::string& prefix,
 
 void writeMatrix(const AIRealMatrix& m) {
   pageStream << fixed(m.a, 3) << ", " << fixed(m.b, 3) << ", " << fixed(m.c, 3) << ", " << fixed(m.d, 3) << ", "
-             << fixed(m.tx, 1) << ", " << fixed(m.ty, 1);
+             << coordinate(m.tx) << ", " << coordinate(m.ty);
 }
 
 void writeVariableDeclarations(bool usesAlpha, bool usesGradient, bool usesPattern) {

@@ -45,6 +45,8 @@ struct AIUserSuite {
   AIErr (*IsShiftKeyDown)(AIBoolean* isDown);
   // False when pages must not be shown (no graphical session, or the user asked not to).
   AIErr (*MayOpenDocuments)(AIBoolean* mayOpen);
+  // True when the page is to be written for current browsers rather than in the original format.
+  AIErr (*IsModernPageChosen)(AIBoolean* isModern);
 };
 
 constexpr const char* kAboutMenuGroup = "About";

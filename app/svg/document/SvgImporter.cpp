@@ -101,9 +101,11 @@ void addBackground(ImportContext& context, const RootViewport& viewport, const C
   linkChildren(*bottom->group);
 }
 
-model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics& diagnostics, model::FileAccess files) {
+model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics& diagnostics, model::FileAccess files,
+                               model::PageFormat format) {
   const std::filesystem::path& path = xml->path();
   model::Document document;
+  document.pageFormat = format;
   auto contextHolder = makeDocumentContext(*xml, diagnostics, document);
   ImportContext& context = *contextHolder;
   context.files = std::move(files);
@@ -134,12 +136,13 @@ model::Document importDocument(const std::unique_ptr<XmlFile>& xml, Diagnostics&
 }  // namespace
 
 model::Document importSvgText(std::string text, const std::filesystem::path& path, Diagnostics& diagnostics,
-                              model::FileAccess files) {
-  return importDocument(XmlFile::parse(std::move(text), path, diagnostics), diagnostics, std::move(files));
+                              model::FileAccess files, model::PageFormat format) {
+  return importDocument(XmlFile::parse(std::move(text), path, diagnostics), diagnostics, std::move(files), format);
 }
 
-model::Document importSvg(const std::filesystem::path& path, Diagnostics& diagnostics, model::FileAccess files) {
-  return importDocument(XmlFile::load(path, diagnostics), diagnostics, std::move(files));
+model::Document importSvg(const std::filesystem::path& path, Diagnostics& diagnostics, model::FileAccess files,
+                          model::PageFormat format) {
+  return importDocument(XmlFile::load(path, diagnostics), diagnostics, std::move(files), format);
 }
 
 }  // namespace lumetra::svg

@@ -113,6 +113,24 @@ TEST_F(CommandLineTest, DebugPageIsTheSameFromRunToRun) {
   EXPECT_EQ(pages[0], pages[1]);
 }
 
+// The choice reaches the plug-in through the host, and a dump keeps it for a later export.
+TEST_F(CommandLineTest, ModernPageIsChosenOnTheCommandLineOrInTheDocument) {
+  const fs::path input = write("art.svg", smallSvg);
+  const fs::path page = folder / "art.html";
+  ASSERT_EQ(runLumetra({"export", input.string(), "-o", page.string(), "--no-open", "--modern"}, folder).exitCode, 0);
+  EXPECT_NE(readFile(page).find("ctx.lineTo(20.000, 0.000);"), std::string::npos) << readFile(page);
+
+  const Result dump = runLumetra({"dump", "--modern", input.string()}, folder);
+  ASSERT_EQ(dump.exitCode, 0) << dump.err;
+  EXPECT_NE(dump.out.find("\"pageFormat\": \"modern\""), std::string::npos) << dump.out;
+  const fs::path json = write("art.json", dump.out);
+  ASSERT_EQ(runLumetra({"export", json.string(), "-o", page.string(), "--no-open"}, folder).exitCode, 0);
+  EXPECT_NE(readFile(page).find("ctx.lineTo(20.000, 0.000);"), std::string::npos);
+
+  ASSERT_EQ(runLumetra({"export", input.string(), "-o", page.string(), "--no-open"}, folder).exitCode, 0);
+  EXPECT_NE(readFile(page).find("ctx.lineTo(20.0, 0.0);"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, FailuresSayWhatIsWrongAndExitNonZero) {
   const fs::path broken = write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g>\n</svg>");
   const fs::path input = write("art.svg", smallSvg);

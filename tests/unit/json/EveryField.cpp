@@ -141,6 +141,7 @@ std::unique_ptr<Art> images() {
 model::Document everyField() {
   model::Document document;
   document.artboard = model::Rect{-5, 100, 200.5, -0.25};
+  document.pageFormat = model::PageFormat::Modern;
   document.customColours.push_back({"Spot Red", model::CustomColour::Kind::Rgb, {0.9, 0.1, 0.1, 0}});
   document.customColours.push_back({"Spot Ink", model::CustomColour::Kind::Process, {0, 1, 0.5, 0.25}});
   document.gradients.push_back({"Plain", model::Gradient::Linear, {}});

@@ -62,6 +62,8 @@ TEST(JsonSemanticError, NamesThePointerAndTheProblem) {
        "/layers/0/art/0/stroke/cap", "unknown line cap 'flat'"},
       {"gradient type", documentWith("[]", "[]", R"([{"name": "g", "type": "conic", "stops": []}])"),
        "/gradients/0/type", "unknown gradient type 'conic'"},
+      {"page format", R"({"format": "lumetra-document", "version": 1, "pageFormat": "retro", "layers": []})",
+       "/pageFormat", "expected \"specified\" or \"modern\""},
       {"colour text", documentWithArt(R"({"kind": "path", "fill": "red"})"), "/layers/0/art/0/fill",
        "can only be \"none\""},
       {"colour kind", documentWithArt(R"({"kind": "path", "fill": {"hsl": [0, 0, 0]}})"), "/layers/0/art/0/fill",

@@ -180,6 +180,7 @@ void expectSameDocument(const model::Document& expected, const model::Document& 
       EXPECT_EQ(e.opacity, a.opacity);
     }
   }
+  EXPECT_EQ(expected.pageFormat, actual.pageFormat);
   ASSERT_EQ(expected.customColours.size(), actual.customColours.size());
   for (size_t i = 0; i < expected.customColours.size(); ++i) {
     const model::CustomColour& e = expected.customColours[i];

@@ -27,16 +27,19 @@ static model::Document& withBounds(model::Document& document) {
   return document;
 }
 
-TestHost::TestHost(model::Document& document) : host_(withBounds(document)), folder_(freshFolder()) {}
+TestHost::TestHost(model::Document& document)
+    : host_(withBounds(document)), document_(document), folder_(freshFolder()) {}
 
 TestHost::~TestHost() {
   CanvasExport::debugMode = false;
+  CanvasExport::pageFormat = {};
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
 
 std::string TestHost::exportPage(bool debug, const std::string& pageName) {
   CanvasExport::debugMode = debug;
+  CanvasExport::pageFormat.isModern = document_.pageFormat == model::PageFormat::Modern;
   CanvasExport::PageCapture capture;
   CanvasExport::Document document((folder_ / pageName).string());
   document.writePage();

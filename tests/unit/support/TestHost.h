@@ -16,12 +16,14 @@ class TestHost {
   TestHost(const TestHost&) = delete;
   TestHost& operator=(const TestHost&) = delete;
 
-  // The page text an export into a fresh temporary folder writes, in normal or debug mode.
+  // The page text an export into a fresh temporary folder writes, in normal or debug mode, in
+  // the document's page format.
   std::string exportPage(bool debug = false, const std::string& pageName = "page.html");
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
   cli::InProcessHost host_;
+  const model::Document& document_;
   std::filesystem::path folder_;
 };
 
