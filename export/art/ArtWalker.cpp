@@ -101,13 +101,18 @@ void drawArt(Canvas& canvas, AIArtHandle art, int depth) {
   appearance.effectCount = effects.count;
   appearance.hasShadow = effects.hasShadow;
   const RenderingDecision decision = decideRendering(appearance);
-  if (effects.mode != 0) writeBlendComment(effects.mode, depth);
-  const int d = decision.drawsShadow ? depth + 1 : depth;
+  const bool blends = effects.mode != 0 && pageFormat.drawsBlendModes();
+  if (effects.mode != 0 && !blends) writeBlendComment(effects.mode, depth);
+  // A shadow or a blend holds for this object alone: a level of its own, which the next
+  // sibling's restore ends.
+  const bool raises = decision.drawsShadow || blends;
+  const int d = raises ? depth + 1 : depth;
   // A level that an earlier sibling left raised (a rotated gradient's transform) must not become
-  // the shadow's level: its transform would move this object too.
-  if (decision.drawsShadow) canvas.setStateDepth(depth);
+  // this object's level: its transform would move this object too.
+  if (raises) canvas.setStateDepth(depth);
   canvas.setStateDepth(d);
   if (decision.drawsShadow) writeShadow(canvas, effects.shadow, d);
+  if (blends) writeBlendMode(canvas, effects.mode, d);
   // A PNG shows the object's own opacity already, so it is drawn at its parent's.
   AIReal opacity = parentOpacity(canvas, depth);
   if (decision.rendering != Rendering::Raster) sAIBlendStyle->GetOpacity(art, &opacity);

@@ -20,6 +20,12 @@ constexpr const char* blendModeNames[] = {
     "Darken", "Lighten",  "Difference", "Exclusion", "Hue",        "Saturation", "Color",       "Luminosity",
 };
 
+// The same modes by the names of the canvas's composite operations, which blend as SVG does.
+constexpr const char* compositeOperations[] = {
+    "source-over", "multiply", "screen",     "overlay",   "soft-light", "hard-light", "color-dodge", "color-burn",
+    "darken",      "lighten",  "difference", "exclusion", "hue",        "saturation", "color",       "luminosity",
+};
+
 // The parser lives for one analysis, whatever a host query throws on the way.
 class StyleParser {
  public:
@@ -145,6 +151,13 @@ EffectAnalysis analyzeEffects(AIArtHandle art, int depth) {
 void writeBlendComment(int mode, int depth) {
   pageStream << "\n"
              << indent(depth) << "// This artwork uses an unsupported \"" << blendModeName(mode) << "\" blending mode";
+}
+
+void writeBlendMode(Canvas& canvas, int mode, int depth) {
+  if (mode <= 0 || mode >= static_cast<int>(std::size(compositeOperations))) return;
+  pageStream << "\n"
+             << indent(depth) << canvas.contextName << ".globalCompositeOperation = \"" << compositeOperations[mode]
+             << "\";";
 }
 
 void writeShadow(Canvas& canvas, const DropShadow& shadow, int depth) {

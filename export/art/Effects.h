@@ -27,6 +27,8 @@ bool hasOpacityMask(AIArtHandle art, int depth);
 // Names every effect in debug mode.
 EffectAnalysis analyzeEffects(AIArtHandle art, int depth);
 void writeBlendComment(int mode, int depth);
+// The composite operation of a blending mode other than normal, for the level the object is drawn at.
+void writeBlendMode(Canvas& canvas, int mode, int depth);
 void writeShadow(Canvas& canvas, const DropShadow& shadow, int depth);
 // Opacity relative to the enclosing script function's alpha, written when it differs from the mirror.
 void writeOpacity(Canvas& canvas, double opacity, int depth);

@@ -9,21 +9,22 @@ namespace CanvasExport {
 void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y) {
   pageStream << "\n"
              << indent(0) << canvas.contextName << ".drawImage(document.getElementById(\"" << image.id << "\"), "
-             << coordinate(x) << ", " << coordinate(y) << ");";
+             << fixed(x, 1) << ", " << fixed(y, 1) << ");";
 }
 
 void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y, double width, double height) {
   pageStream << "\n"
              << indent(0) << canvas.contextName << ".drawImage(document.getElementById(\"" << image.id << "\"), "
-             << fixed(x, 1) << ", " << fixed(y, 1) << ", " << fixed(width, 1) << ", " << fixed(height, 1) << ");";
+             << coordinate(x) << ", " << coordinate(y) << ", " << coordinate(width) << ", " << coordinate(height)
+             << ");";
 }
 
 void writeDebugFrame(const Canvas& canvas, const AIRealRect& rect) {
   if (!debugMode) return;
   const std::string lead = "\n" + indent(0) + canvas.contextName;
   pageStream << lead << ".save();" << lead << ".lineWidth = 1.0;" << lead << ".strokeStyle = \"rgb(255, 0, 0)\";"
-             << lead << ".strokeRect(" << coordinate(rect.left) << ", " << coordinate(rect.top) << ", "
-             << coordinate(rect.right - rect.left) << ", " << coordinate(rect.bottom - rect.top) << ");" << lead
+             << lead << ".strokeRect(" << fixed(rect.left, 1) << ", " << fixed(rect.top, 1) << ", "
+             << fixed(rect.right - rect.left, 1) << ", " << fixed(rect.bottom - rect.top, 1) << ");" << lead
              << ".restore();";
 }
 

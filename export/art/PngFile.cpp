@@ -8,6 +8,7 @@
 #include "export/page/DurableFile.h"
 #include "export/page/ExportFiles.h"
 #include "export/page/FileError.h"
+#include "export/page/PageStream.h"
 #include "host/FileErrors.h"
 #include "host/ResultCodes.h"
 #include "host/suites/DocumentSuites.h"
@@ -78,7 +79,9 @@ WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget&
   sAIArt->GetArtBounds(art, &bounds);
   const double width = bounds.right - bounds.left;
   const double height = bounds.top - bounds.bottom;
-  const double usualScale = pngScaleFactor(width, height);
+  // The page format's picture scale multiplies the pixels, within the same limits.
+  const double pictureScale = pageFormat.pictureScale();
+  const double usualScale = pictureScale * pngScaleFactor(pictureScale * width, pictureScale * height);
   const double scale = budget.fit(fullPath, width, height, usualScale);
   PixelSize size;
   const auto render = [&](AIDataFilter filter) -> AIErr {
@@ -94,7 +97,7 @@ WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget&
     return ai::isFileError(rendered) ? rendered : kNoErr;
   };
   writeThroughHost(fullPath, render, [&](const std::string& written) { size = readPngSize(written); });
-  return {size, scale / usualScale};
+  return {size, pictureScale * scale / usualScale};
 }
 
 PixelSize readPngSize(const std::string& fullPath) {

@@ -24,8 +24,9 @@ void writeThroughHost(const std::string& fullPath, const std::function<AIErr(AID
                       const std::function<void(const std::string&)>& readBack = {});
 struct WrittenPng {
   PixelSize size;
-  // Below 1 when the picture budget lowered the resolution: the PNG is then drawn enlarged by its
-  // inverse, at the size it would have had.
+  // Pixels per pixel of the page at one pixel per unit: the page format's picture scale, lowered
+  // when the picture budget lowered the resolution. A PNG whose resolution is not 1 is drawn
+  // scaled by its inverse, at the size it would have had.
   double resolution = 1;
 };
 

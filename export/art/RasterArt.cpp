@@ -82,7 +82,7 @@ void drawRasterArt(Canvas& canvas, AIArtHandle art, int depth) {
   image.isPlaced = false;
   image.alt = altText(art);
   const AIRealRect bounds = canvasBounds(canvas, art);
-  if (png.resolution < 1) {
+  if (png.resolution != 1) {
     writeDrawImage(image, canvas, bounds.left, bounds.top, png.size.width / png.resolution,
                    png.size.height / png.resolution);
   } else {

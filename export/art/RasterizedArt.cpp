@@ -51,13 +51,14 @@ void drawRendered(Canvas& canvas, AIArtHandle art, const std::string& fileName) 
   Image& image = resources.images.addImage(fileName);
   image.isPlaced = false;
   image.alt = altText(art);
-  // A picture rendered at a lower resolution is drawn at the size it would have had.
+  // A picture rendered at another resolution is drawn at the size it would have had at one pixel
+  // per unit.
   const double width = png.size.width / png.resolution;
   const double height = png.size.height / png.resolution;
   const AIRealRect& area = grid ? grid->onCanvas : b;
   const double x = area.left + (area.right - area.left - width) / 2;
   const double y = area.top + (area.bottom - area.top - height) / 2;
-  if (png.resolution < 1) {
+  if (png.resolution != 1) {
     writeDrawImage(image, canvas, x, y, width, height);
   } else {
     writeDrawImage(image, canvas, x, y);

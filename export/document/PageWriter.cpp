@@ -1,7 +1,9 @@
 // The page itself: its fixed skeleton, the main script and the pieces other writers fill in.
 
 #include "export/art/ArtWalker.h"
+#include "export/art/Patterns.h"
 #include "export/document/Document.h"
+#include "export/document/ScreenDensity.h"
 #include "export/document/Warnings.h"
 #include "export/functions/DebugScript.h"
 #include "export/functions/SupportScript.h"
@@ -110,6 +112,7 @@ void Document::writeScript() {
     pageStream << "\n\n      // Set main canvas and context references"
                << "\n      " << id << " = document.getElementById(\"" << id << "\");"
                << "\n      " << ctx << " = " << id << ".getContext(\"2d\");";
+    if (pageFormat.fitsScreenDensity()) writeFitToScreenStart(id, ctx, false);
   }
   if (resources->patterns.hasPatterns()) pageStream << "\n\n      drawPatterns();";
   if (isAnimated) {
@@ -156,12 +159,15 @@ void Document::writeScript() {
   } else {
     pageStream << "\n\n      var " << id << " = document.getElementById(\"" << id << "\");"
                << "\n      var " << ctx << " = " << id << ".getContext(\"2d\");";
+    if (pageFormat.fitsScreenDensity()) writeFitToScreenStart(id, ctx, true);
     functions.writeFrameCalls(documentBounds);
+    if (pageFormat.fitsScreenDensity()) writeFitToScreenEnd();
   }
   pageStream << "\n    }";
   functions.writeDrawFunctionBodies(documentBounds);
   writeSymbolFunctions();
   writeDrawPatterns();
+  if (pageFormat.fitsScreenDensity()) writeFitToScreenFunction();
 }
 
 void Document::writeScriptVariables() {
@@ -209,14 +215,16 @@ void Document::writeDrawPatterns() {
     pageStream << "\n" << indent(1) << "var " << canvas.contextName << " = " << canvas.id << ".getContext(\"2d\");";
     const DefinitionArt definition = definitionArt(*entry);
     const AIRealRect& b = definition.bounds;
-    canvas.width = b.right - b.left;
-    canvas.height = b.top - b.bottom;
+    const TileCanvas tile = tileCanvas(b);
+    canvas.width = tile.width;
+    canvas.height = tile.height;
     AIRealMatrix& m = canvas.currentState().internalTransform;
     check(sAIRealMath->AIRealMatrixSetIdentity(&m));
     check(sAIRealMath->AIRealMatrixConcatScale(&m, 1, -1));
     check(sAIRealMath->AIRealMatrixConcatTranslate(&m, -b.left, b.top));
     check(sAIRealMath->AIRealMatrixConcatScale(&m, 1, -1));
-    check(sAIRealMath->AIRealMatrixConcatTranslate(&m, 0, canvas.height));
+    check(sAIRealMath->AIRealMatrixConcatTranslate(&m, 0, b.top - b.bottom));
+    check(sAIRealMath->AIRealMatrixConcatScale(&m, tile.scaleAcross, tile.scaleDown));
     drawDefinition(canvas, definition.art);
   }
   pageStream << "\n    }";

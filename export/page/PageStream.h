@@ -18,8 +18,21 @@ struct PageFormat {
 
   // Decimals of coordinates, sizes, line widths and bounds.
   int coordinateDecimals() const { return isModern ? 3 : 1; }
+  // Decimals of the a, b, c and d of a matrix: a pattern's tiles drift by the error times the
+  // distance from its origin.
+  int matrixDecimals() const { return isModern ? 6 : 3; }
   // Dashed strokes are drawn dashed rather than named in a comment and drawn solid.
   bool drawsDashes() const { return isModern; }
+  // Blending modes are the context's composite operation rather than named in a comment.
+  bool drawsBlendModes() const { return isModern; }
+  // Pattern fills are placed by the pattern's own transform (CanvasPattern.setTransform) instead
+  // of a transform of the canvas at a level of their own.
+  bool placesPatternTiles() const { return isModern; }
+  // Pixels per unit of pictures (PNG files and pattern tiles): twice as many keep them sharp on
+  // high-density screens.
+  double pictureScale() const { return isModern ? 2 : 1; }
+  // The main canvas's backing store follows the screen's pixel density.
+  bool fitsScreenDensity() const { return isModern; }
 };
 extern PageFormat pageFormat;
 

@@ -102,8 +102,9 @@ std::string uniqueFileName(const std::string& folder, const std::string& prefix,
 }
 
 void writeMatrix(const AIRealMatrix& m) {
-  pageStream << fixed(m.a, 3) << ", " << fixed(m.b, 3) << ", " << fixed(m.c, 3) << ", " << fixed(m.d, 3) << ", "
-             << coordinate(m.tx) << ", " << coordinate(m.ty);
+  const int decimals = pageFormat.matrixDecimals();
+  pageStream << fixed(m.a, decimals) << ", " << fixed(m.b, decimals) << ", " << fixed(m.c, decimals) << ", "
+             << fixed(m.d, decimals) << ", " << coordinate(m.tx) << ", " << coordinate(m.ty);
 }
 
 void writeVariableDeclarations(bool usesAlpha, bool usesGradient, bool usesPattern) {

@@ -112,8 +112,10 @@ std::unique_ptr<model::Art> convertElement(ImportContext& context, pugi::xml_nod
   // Masks and filters other than a drop shadow are drawn as pictures of the
   // whole element, which carry its opacity; elsewhere opacity goes to the leaves.
   ElementEffects effects = planEffects(context, element, style, ctm);
-  // Blending art ends up in a picture too (isolateBlends), which fades a group as a whole.
-  const bool isPicture = effects.isPicture() || style.blendMode != 0;
+  // Blending art ends up in a picture too (isolateBlends), which fades a group as a whole; the
+  // modern page blends it itself.
+  const bool isBlendPicture = style.blendMode != 0 && context.document.pageFormat != model::PageFormat::Modern;
+  const bool isPicture = effects.isPicture() || isBlendPicture;
   const double ownOpacity = scope.opacity * style.opacity;
 
   Scope inner = scope;

@@ -28,7 +28,8 @@ void isolateBlends(std::vector<std::unique_ptr<model::Art>>& frontToBack, double
 
 // isolateBlends for every layer, where a layer's blend also reaches into the layers beneath as
 // long as they and the layer are drawn without options (still, one after the other, on the
-// page's canvas): their art joins the picture as its backdrop and leaves their layers empty.
+// page's canvas): their art joins the picture as its backdrop and leaves their layers empty. Not
+// needed for a page that blends on its canvas itself.
 void isolateLayerBlends(std::vector<model::Layer>& bottomFirst, double pushedOpacity);
 
 }  // namespace lumetra::svg

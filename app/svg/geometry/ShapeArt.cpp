@@ -151,15 +151,18 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
   const auto order = style.paintOrder;
   const bool isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
                              std::find(order.begin(), order.end(), PaintLayer::Fill);
+  // The modern page places pattern tiles itself, exactly and without a transform of the canvas.
+  const bool isModernPage = context.document.pageFormat == model::PageFormat::Modern;
+  const bool isPatternFill = fill.colour.kind == model::Colour::Kind::Pattern;
   // A fill the page draws under a transform of its own would scale the stroke drawn after it.
   const bool isFillTransformed = (fill.colour.kind == model::Colour::Kind::Gradient &&
                                   needsCanvasTransform(fromModel(fill.colour.placement->matrix))) ||
-                                 fill.colour.kind == model::Colour::Kind::Pattern;
+                                 (isPatternFill && !isModernPage);
   const bool isSplit =
       fill.isPainted && stroke.isPainted && (fill.alpha != stroke.alpha || isStrokeFirst || isFillTransformed);
   // The page's pattern fills are placed by the canvas, not by the drawing, and it cannot stroke
   // with a gradient or a pattern at all: such paint is drawn as a picture by the render service.
-  const bool isFillPicture = fill.isPainted && (fill.colour.kind == model::Colour::Kind::Pattern || fill.isPictureOnly);
+  const bool isFillPicture = fill.isPainted && ((isPatternFill && !isModernPage) || fill.isPictureOnly);
   const bool isStrokePicture = stroke.isPainted && (stroke.colour.kind == model::Colour::Kind::Pattern ||
                                                     stroke.colour.kind == model::Colour::Kind::Gradient);
   auto picture = [&](const model::Style& paint, double alpha, const PathGeometry& outline) {

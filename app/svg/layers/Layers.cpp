@@ -135,7 +135,8 @@ void importLayers(ImportContext& context, pugi::xml_node root, const Scope& root
     empty.title = "Layer 1";
     layers.push_back(std::move(empty));
   }
-  isolateLayerBlends(layers, container.scope.opacity);
+  // The modern page's canvas is the backdrop that SVG blends the layers' art with.
+  if (context.document.pageFormat != model::PageFormat::Modern) isolateLayerBlends(layers, container.scope.opacity);
   for (auto it = layers.rbegin(); it != layers.rend(); ++it)
     context.document.layers.push_back(std::move(*it));
 }

@@ -126,19 +126,19 @@ export async function renderSvg(context, svgPath) {
   }
 }
 
-// Exports the page; its warnings are counted, not shown.
-function exportQuietly(svgPath, folder) {
+// Exports the page (with the extra export arguments given); its warnings are counted, not shown.
+function exportQuietly(svgPath, folder, exportArgs = []) {
   const pagePath = path.join(folder, 'page.html');
-  const run = runLumetra(['export', svgPath, '-o', pagePath, '--no-open']);
+  const run = runLumetra(['export', svgPath, '-o', pagePath, '--no-open', ...exportArgs]);
   if (run.status !== 0) throw new Error(`lumetra export failed: ${run.stderr.trim()}`);
   return { pagePath, warnings: run.stderr.split('\n').filter((line) => line.includes('warning:')).length };
 }
 
 // The exported page's whole main canvas after its first frame (the page's clock held, so animated
-// pages show their starting pose), with its size, any script errors it raised and whether it
-// animates.
-export async function renderPage(context, svgPath, folder) {
-  const { pagePath, warnings } = exportQuietly(svgPath, folder);
+// pages show their starting pose), with its size on the page, any script errors it raised and
+// whether it animates.
+export async function renderPage(context, svgPath, folder, { exportArgs } = {}) {
+  const { pagePath, warnings } = exportQuietly(svgPath, folder, exportArgs);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -149,8 +149,9 @@ export async function renderPage(context, svgPath, folder) {
     await page.waitForLoadState('load');
     await page.clock.runFor(17);
     const size = await page.evaluate(() => {
-      const canvas = document.getElementById('canvas');
-      return { width: canvas.width, height: canvas.height };
+      // The size on the page, which the backing store of a dense screen's page exceeds.
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      return { width: box.width, height: box.height };
     });
     const isAnimated = await page.evaluate(() => document.querySelector('script[src="LumetraAnimation.js"]') !== null);
     const png = await shoot(page, page.locator('#canvas'), size.width, size.height);

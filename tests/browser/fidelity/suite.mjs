@@ -16,18 +16,23 @@ export const bands = [
 ];
 
 // One result per file: the trimmed and aligned mismatch ratio, the whole page's placement and
-// mismatch (`whole`), or the reason nothing could be compared.
-export async function compareFiles(context, files, { keepDir } = {}) {
+// mismatch (`whole`), or the reason nothing could be compared. `exportArgs` are added to the
+// export (`--modern`); `scale` is the context's device scale factor, by which the pictures exceed
+// the page's sizes.
+export async function compareFiles(context, files, { keepDir, exportArgs, scale = 1 } = {}) {
   const results = [];
   for (const { group, category, file } of files) {
     const folder = freshFolder('lumetra-fidelity-');
     const result = { group, category, file, name: path.basename(file) };
     try {
       const expected = await renderSvg(context, file);
-      const { png: actual, size, errors, warnings, isAnimated } = await renderPage(context, file, folder);
+      const { png: actual, size, errors, warnings, isAnimated } = await renderPage(context, file, folder, { exportArgs });
       Object.assign(result, mismatch(expected, actual));
       result.ratioOnWhite = mismatch(expected, actual, { onWhite: true }).ratio;
-      result.whole = placement(expected, actual, { expectedSize: referenceSize(file), actualSize: [size.width, size.height] });
+      result.whole = placement(expected, actual, {
+        expectedSize: referenceSize(file).map((side) => side * scale),
+        actualSize: [size.width * scale, size.height * scale],
+      });
       Object.assign(result, { errors, warnings, isAnimated });
       if (keepDir) {
         mkdirSync(keepDir, { recursive: true });
@@ -49,11 +54,12 @@ export async function compareFiles(context, files, { keepDir } = {}) {
 // Every SVG fixture of a folder against Chromium's drawing of it: what went wrong with each file
 // that cannot be compared, does not run, or differs by `allowedMismatch` of its pixels or more
 // (with `overWhite`, over pixelmatch's backdrop or over white).
-export async function fixtureFailures(context, dir, allowedMismatch, { keepDir, minimum = 1, overWhite = false } = {}) {
+export async function fixtureFailures(context, dir, allowedMismatch,
+  { keepDir, minimum = 1, overWhite = false, exportArgs, scale } = {}) {
   const files = readdirSync(dir).filter((name) => name.endsWith('.svg')).sort()
     .map((name) => ({ category: path.basename(dir), file: path.join(dir, name) }));
   if (files.length < minimum) return [`only ${files.length} fixtures in ${dir}`];
-  return failuresOf(await compareFiles(context, files, { keepDir }), allowedMismatch, { overWhite });
+  return failuresOf(await compareFiles(context, files, { keepDir, exportArgs, scale }), allowedMismatch, { overWhite });
 }
 
 // The files of a comparison that could not be compared, do not run, or differ too much; each

@@ -23,12 +23,13 @@ export function chromiumPath() {
   throw new Error('chromium not found on PATH (set LUMETRA_CHROMIUM)');
 }
 
-export async function launchBrowser() {
+// `deviceScaleFactor` 2 draws as a high-density screen does.
+export async function launchBrowser({ deviceScaleFactor = 1 } = {}) {
   const userDataDir = mkdtempSync(path.join(tmpdir(), 'lumetra-chromium-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--allow-file-access-from-files'];
   const context = await chromium.launchPersistentContext(userDataDir, {
-    executablePath: chromiumPath(), headless: true, args, viewport: { width: 1200, height: 900 },
+    executablePath: chromiumPath(), headless: true, args, viewport: { width: 1200, height: 900 }, deviceScaleFactor,
   });
   const close = async () => {
     await context.close();

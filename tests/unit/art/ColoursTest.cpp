@@ -231,6 +231,25 @@ TEST(Patterns, PatternTransformMovesTheTiles) {
   EXPECT_THAT(drawBody(host.exportPage()), HasSubstr(line("ctx.transform(2.000, 0.000, 0.000, -2.000, 5.0, 93.0);")));
 }
 
+// The modern page: no level of its own for the fill, and a tile canvas of two pixels per unit
+// whose pixels the pattern's transform halves.
+TEST(Patterns, ModernPagePlacesTheTilesWithThePatternsOwnTransform) {
+  auto document = documentOf(artList(named(rectanglePath(10, 90, 40, 60, patternFill(0, {2, 0, 0, 2, 5, 7})), "P")));
+  document.definitions.push_back(patternDefinition("Dots", red));
+  document.pageFormat = model::PageFormat::Modern;
+  TestHost host(document);
+  const std::string page = host.exportPage();
+  EXPECT_THAT(
+      between(drawBody(page), "// art/P", "\n\n"),
+      HasSubstr(line("ctx.closePath();") +
+                line("pattern = ctx.createPattern(document.getElementById(\"pattern1\"), \"repeat\");") +
+                line("pattern.setTransform(new DOMMatrix([1.000000, 0.000000, 0.000000, -1.000000, 5.000, 93.000]));") +
+                line("ctx.fillStyle = pattern;") + line("ctx.fill();")));
+  EXPECT_THAT(drawBody(page), Not(HasSubstr("ctx.transform(")));
+  EXPECT_THAT(page, HasSubstr("<canvas id=\"pattern1\" style=\"display: none\" width=\"20\" height=\"20\"></canvas>"));
+  EXPECT_THAT(between(page, "function drawPatterns() {", "\n    }"), HasSubstr(line("ctx1.lineTo(20.000, 20.000);")));
+}
+
 // Tiles are drawn in the order their patterns are listed, so a pattern used inside another one is
 // listed, and drawn, before the tiles that use it.
 TEST(Patterns, PatternInsideAPatternIsDrawnBeforeTheTilesThatUseIt) {

@@ -222,6 +222,15 @@ TEST(Images, RasterizedArtLiesOnTheCanvasPixelGrid) {
   EXPECT_EQ(size.height, 21u);
 }
 
+TEST(Images, ModernPageRendersPicturesAtTwiceTheResolutionAndDrawsThemAtTheirSize) {
+  auto document = documentOf(artList(masked("Masked", 10, 40, 30, 20)));
+  document.pageFormat = model::PageFormat::Modern;
+  TestHost host(document);
+  EXPECT_THAT(drawBody(host.exportPage()),
+              HasSubstr(line("ctx.drawImage(document.getElementById(\"image1\"), 10.000, 60.000, 20.000, 20.000);")));
+  EXPECT_EQ(CanvasExport::readPngSize((host.folder() / "image1.png").string()).width, 40u);
+}
+
 TEST(Images, RasterArtIsNamedAfterItsSourceFileAndDrawnFromItsOwnPixels) {
   auto turned = raster("Turned", "/photos/turned.png");
   turned->image->matrix = {0, -0.5, 0.5, 0, 10, 90};

@@ -11,11 +11,21 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string modernBodyOf(std::vector<ArtPtr> art) {
+std::string modernPageOf(std::vector<ArtPtr> art, bool debug = false) {
   auto document = documentOf(std::move(art));
   document.pageFormat = model::PageFormat::Modern;
   TestHost host(document);
-  return drawBody(host.exportPage());
+  return host.exportPage(debug);
+}
+
+std::string modernBodyOf(std::vector<ArtPtr> art) {
+  return drawBody(modernPageOf(std::move(art)));
+}
+
+ArtPtr blended(std::string name, int mode) {
+  auto art = named(rectanglePath(10, 90, 40, 60), std::move(name));
+  art->blendMode = mode;
+  return art;
 }
 
 ArtPtr dashedLine(std::vector<double> dashes, double offset, std::string name) {
@@ -59,6 +69,52 @@ TEST(ModernPage, DashArraysThatDrawNoDashesStrokeSolid) {
     EXPECT_THAT(body, Not(HasSubstr("LineDash"))) << dashes[1];
     EXPECT_THAT(body, Not(HasSubstr("unsupported dash style"))) << dashes[1];
   }
+}
+
+TEST(ModernPage, BlendingModesAreTheCompositeOperationOfTheirObjectAlone) {
+  struct Case {
+    int mode;
+    const char* operation;
+  };
+  for (const Case& c : {Case{1, "multiply"}, Case{7, "color-burn"}, Case{12, "hue"}, Case{15, "luminosity"}}) {
+    // Drawn Before, Blended, After: the operation holds at a level that After's restore ends.
+    const std::string body =
+        modernBodyOf(artList(named(rectanglePath(0, 10, 5, 0), "After"), blended("Blended", c.mode),
+                             named(rectanglePath(0, 10, 5, 0), "Before")));
+    EXPECT_THAT(body, Not(HasSubstr("blending mode"))) << c.operation;
+    const std::string own = between(body, "// art/Blended", "// art/After");
+    EXPECT_THAT(own, HasSubstr(line("ctx.save();") +
+                               line(std::string("ctx.globalCompositeOperation = \"") + c.operation + "\";") +
+                               line("ctx.beginPath();")))
+        << c.operation;
+    EXPECT_THAT(between(body, "// art/After", "fill();"),
+                ::testing::StartsWith("// art/After" + line("ctx.restore();")));
+    EXPECT_THAT(between(body, "// art/Before", "// art/Blended"), Not(HasSubstr("globalCompositeOperation")));
+  }
+}
+
+TEST(ModernPage, TheCanvasFollowsTheScreenDensityAndDrawsOnceThroughIt) {
+  const std::string page = modernPageOf(artList(named(rectanglePath(10, 90, 40, 60), "R")));
+  EXPECT_THAT(page,
+              HasSubstr("\n      var ctx = canvas.getContext(\"2d\");\n      fitToScreen(canvas, ctx, function () {"
+                        "\n\n      draw(ctx);\n      });\n    }"));
+  const std::string fit = between(page, "function fitToScreen(canvas, ctx, draw) {", "\n    }");
+  EXPECT_THAT(fit, HasSubstr("canvas.width = Math.round(width * ratio);"));
+  EXPECT_THAT(
+      fit, HasSubstr("ctx.setTransform(canvas.width / width || ratio, 0, 0, canvas.height / height || ratio, 0, 0);"));
+  EXPECT_THAT(fit, HasSubstr("addEventListener(\"change\", fit, { once: true })"));
+}
+
+TEST(ModernPage, AnAnimatedPageRefitsWithoutDrawingAndItsDebugClockReadsThePageSize) {
+  model::Document document = documentWithLayers({"Wheel (origin: center; r-direction: cw; r-duration: 4);"});
+  document.layers.front().group->children.push_back(rectanglePath(10, 90, 40, 60));
+  document.pageFormat = model::PageFormat::Modern;
+  TestHost host(document);
+  const std::string page = host.exportPage(true);
+  EXPECT_THAT(page, HasSubstr("\n      ctx = canvas.getContext(\"2d\");\n      fitToScreen(canvas, ctx, null);"));
+  EXPECT_THAT(page, HasSubstr("(this.mouseX / canvas.clientWidth)"));
+  EXPECT_THAT(page, HasSubstr("(this.y / canvas.clientHeight)"));
+  EXPECT_THAT(page, Not(HasSubstr("canvas.width)")));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// High-density screens on the modern page: the main canvas's backing store has the screen's
+// pixels (again whenever the window moves to a screen of another density), its size on the page
+// stays the drawing's, and everything is drawn through the scale between the two.
+#pragma once
+#include <string>
+
+namespace CanvasExport {
+
+// The page's fitToScreen(canvas, ctx, draw) function.
+void writeFitToScreenFunction();
+// Opens the call that fits the canvas; a page that draws once then writes its drawing as the body
+// of the function that fitting calls, and closes it with writeFitToScreenEnd.
+void writeFitToScreenStart(const std::string& id, const std::string& contextName, bool drawsOnce);
+void writeFitToScreenEnd();
+
+}  // namespace CanvasExport
