@@ -1,17 +1,18 @@
 // Browser benchmark: time to the first drawn frame of an exported page against Chromium's own
 // drawing of the same SVG, alternating the two in one browser.
-//   node bench/first-draw.mjs INPUT.svg [runs]
+//   node bench/first-draw.mjs INPUT.svg [runs] [--modern]
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { exportPage, freshFolder, launchBrowser } from '../tests/browser/support/browser.mjs';
 
-const [input, runsText] = process.argv.slice(2);
+const isModern = process.argv.includes('--modern');
+const [input, runsText] = process.argv.slice(2).filter((arg) => arg !== '--modern');
 if (!input) {
-  console.error('usage: node bench/first-draw.mjs INPUT.svg [runs]');
+  console.error('usage: node bench/first-draw.mjs INPUT.svg [runs] [--modern]');
   process.exit(2);
 }
 const runs = Number(runsText ?? 5);
-const pagePath = exportPage(path.resolve(input), path.join(freshFolder(), 'page.html'));
+const pagePath = exportPage(path.resolve(input), path.join(freshFolder(), 'page.html'), { modern: isModern });
 
 // Milliseconds from navigation start until a frame after the load event has been produced, so
 // the page's init() drawing (or the SVG's rasterization) is included.

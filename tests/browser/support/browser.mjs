@@ -42,10 +42,12 @@ export function freshFolder(prefix = 'lumetra-page-') {
   return mkdtempSync(path.join(tmpdir(), prefix));
 }
 
-// Runs `lumetra export INPUT -o OUTPUT --no-open [--debug]` and returns the page path it printed.
-export function exportPage(input, output, { debug = false } = {}) {
+// Runs `lumetra export INPUT -o OUTPUT --no-open [--debug] [--modern]` and returns the page path
+// it printed.
+export function exportPage(input, output, { debug = false, modern = false } = {}) {
   const args = ['export', input, '-o', output, '--no-open'];
   if (debug) args.push('--debug');
+  if (modern) args.push('--modern');
   return execFileSync(lumetraCommand, args, { encoding: 'utf8' }).trim();
 }
 
