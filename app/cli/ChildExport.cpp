@@ -29,6 +29,7 @@ std::string text(GBytes* bytes) {
 std::vector<std::string> childExportArguments(const ExportRequest& request, const fs::path& page) {
   std::vector<std::string> arguments{"export", request.input.string(), "-o", page.string(), "--no-open"};
   if (request.isDebug) arguments.push_back("--debug");
+  if (request.isModern) arguments.push_back("--modern");
   if (request.isEmbedded) arguments.push_back("--embed");
   if (request.isListingLinkedFiles) arguments.push_back("--list-linked-files");
   if (request.replacesSupportScript) arguments.push_back("--replace-support-script");
