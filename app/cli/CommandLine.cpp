@@ -16,10 +16,10 @@ std::string suggestion(const std::string& unknown, const std::vector<std::string
   return best.empty() ? std::string() : " (did you mean '" + best + "'?)";
 }
 
-const std::vector<std::string> knownWords = {"export",    "watch",     "layers",        "check",
-                                             "dump",      "--output",  "--debug",       "--modern",
-                                             "--no-open", "--plugin",  "--allow-files", "--replace-support-script",
-                                             "--help",    "--version", "--embed",       "--port"};
+const std::vector<std::string> knownWords = {
+    "export",  "watch",     "layers",    "check",    "dump",          "--output",
+    "--debug", "--modern",  "--no-open", "--plugin", "--allow-files", "--replace-support-script",
+    "--help",  "--version", "--embed",   "--port",   "--out-dir",     "--jobs"};
 
 }  // namespace
 
@@ -34,7 +34,8 @@ int run(int argc, char** argv) {
   std::string plugin;
   bool noOpen = false;
   auto* exportCommand = app.add_subcommand("export", "Export a document (.svg, .svgz or .json) as an HTML page");
-  exportCommand->add_option("INPUT", inputs, "The document to export (- reads stdin)")->required();
+  exportCommand->add_option("INPUT", inputs, "The document to export (- reads stdin); several with --out-dir")
+      ->required();
   exportCommand->add_option("-o,--output", output, "The page to write (default: INPUT with .html; - is stdout)");
   exportCommand->add_flag("--debug", request.isDebug, "Write the debug form of the page (as holding Shift)");
   exportCommand->add_flag(
@@ -50,6 +51,11 @@ int run(int argc, char** argv) {
                           "Write this version's LumetraAnimation.js over an existing one");
   exportCommand->add_flag("--embed", request.isEmbedded,
                           "Write one self-contained file: support script inline, pictures as data: URLs");
+  BatchRequest batch;
+  auto* outDir = exportCommand->add_option("--out-dir", batch.folder, "Write one page per input into this folder");
+  exportCommand->add_option("-j,--jobs", batch.jobs, "Exports at a time with --out-dir (default: the cores)")
+      ->check(CLI::PositiveNumber);
+  outDir->excludes("--output");
   exportCommand->add_flag("--list-linked-files", request.isListingLinkedFiles)->group("");
 
   WatchRequest watch;
@@ -116,8 +122,13 @@ int run(int argc, char** argv) {
   if (*exportCommand) {
     if (!plugin.empty()) request.plugin = plugin;
     request.mayOpen = !noOpen;
+    if (*outDir) {
+      batch.each = request;
+      batch.inputs = inputs;
+      return runBatchExport(batch);
+    }
     if (inputs.size() != 1) {
-      reportError("export takes one input");
+      reportError("several inputs need --out-dir DIR");
       return exitUsage;
     }
     request.input = inputs.front();

@@ -30,12 +30,21 @@ struct ExportRequest {
 // "-" as the input reads the drawing from stdin; "-" as the output writes the page to stdout.
 inline const std::filesystem::path standardStream = "-";
 
+// `lumetra export A B ... --out-dir DIR`: each input as the export request with DIR/NAME.html.
+struct BatchRequest {
+  ExportRequest each;
+  std::vector<std::filesystem::path> inputs;
+  std::filesystem::path folder;
+  unsigned jobs = 0;  // 0: the number of cores
+};
+
 struct WatchRequest {
   ExportRequest each;
   unsigned port = 0;  // 0: a free one
 };
 
 int runExport(const ExportRequest& request);
+int runBatchExport(const BatchRequest& request);
 int runWatch(const WatchRequest& request);
 int runLayers(const std::filesystem::path& input);
 int runCheck(const std::vector<std::filesystem::path>& inputs);

@@ -1,4 +1,5 @@
 // The lumetra command as users and scripts call it: output, messages and exit codes.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -311,6 +312,72 @@ TEST_F(CommandLineTest, DumpWritesJsonThatExportsToTheSamePage) {
   // Only the titles (the page names) differ.
   fromSvg.replace(fromSvg.find("<title>a</title>"), 16, "<title>b</title>");
   EXPECT_EQ(fromSvg, fromJson);
+}
+
+TEST_F(CommandLineTest, BatchWritesOnePagePerInputAndNamesTheFilesThatFail) {
+  const fs::path in = folder / "in";
+  fs::create_directories(in);
+  const std::string turning =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" "
+      "width=\"20\" height=\"10\"><g inkscape:groupmode=\"layer\" inkscape:label=\"Wheel (r-direction: cw; r-duration: "
+      "2);\">"
+      "<rect width=\"20\" height=\"10\"/></g></svg>";
+  std::vector<std::string> arguments{"export"};
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "turning" + std::to_string(i) + ".svg";
+    std::ofstream(in / name) << turning;
+    arguments.push_back((in / name).string());
+  }
+  std::ofstream(in / "broken.svg") << "<svg><g";
+  arguments.push_back((in / "broken.svg").string());
+  std::ofstream(in / "box.svg") << smallSvg;
+  arguments.push_back((in / "box.svg").string());
+  const fs::path out = folder / "out";
+  for (const std::string& option : std::vector<std::string>{"--out-dir", out.string(), "-j", "3"})
+    arguments.push_back(option);
+
+  const Result result = runLumetra(arguments, folder);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("lumetra: error: " + (in / "broken.svg").string() + ":1:"), std::string::npos)
+      << result.err;
+  EXPECT_NE(result.out.find("] FAILED " + (in / "broken.svg").string() + "\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("8 files: 7 written, 1 failed in "), std::string::npos) << result.out;
+  std::vector<std::string> written;
+  for (const auto& entry : fs::directory_iterator(out))
+    written.push_back(entry.path().filename());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"LumetraAnimation.js", "box.html", "turning0.html", "turning1.html",
+                                               "turning2.html", "turning3.html", "turning4.html", "turning5.html"}));
+  // Each page as a single export of its input writes it.
+  const fs::path single = folder / "single";
+  fs::create_directories(single);
+  for (const std::string name : {"box", "turning4"}) {
+    EXPECT_NE(result.out.find("] written " + (out / (name + ".html")).string() + "\n"), std::string::npos);
+    ASSERT_EQ(
+        runLumetra({"export", (in / (name + ".svg")).string(), "-o", (single / (name + ".html")).string(), "--no-open"},
+                   folder)
+            .exitCode,
+        0);
+    EXPECT_EQ(readFile(out / (name + ".html")), readFile(single / (name + ".html"))) << name;
+  }
+}
+
+TEST_F(CommandLineTest, BatchRefusesInputsThatWouldWriteOnePage) {
+  for (const std::string sub : {"a", "b"}) {
+    fs::create_directories(folder / sub);
+    std::ofstream(folder / sub / "art.svg") << smallSvg;
+  }
+  const Result clash = runLumetra({"export", (folder / "a/art.svg").string(), (folder / "b/art.svg").string(),
+                                   "--out-dir", (folder / "out").string()},
+                                  folder);
+  EXPECT_EQ(clash.exitCode, 1);
+  EXPECT_NE(clash.err.find("would both write " + (folder / "out/art.html").string()), std::string::npos) << clash.err;
+  EXPECT_FALSE(fs::exists(folder / "out"));
+
+  const Result several =
+      runLumetra({"export", (folder / "a/art.svg").string(), (folder / "b/art.svg").string()}, folder);
+  EXPECT_EQ(several.exitCode, 2);
+  EXPECT_NE(several.err.find("several inputs need --out-dir DIR"), std::string::npos);
 }
 
 }  // namespace
