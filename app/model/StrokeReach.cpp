@@ -25,7 +25,9 @@ struct Direction {
 
 Direction towards(Point from, Point to) {
   const double dx = to.x - from.x, dy = to.y - from.y;
-  const double length = std::hypot(dx, dy);
+  // sqrt of the squares rather than hypot: outline coordinates are far from overflow, and this
+  // runs for every piece of every stroked outline.
+  const double length = std::sqrt(dx * dx + dy * dy);
   return length > 0 ? Direction{dx / length, dy / length} : Direction{};
 }
 
@@ -80,25 +82,29 @@ class Reach {
       addDot(kept[0]);
       return;
     }
-    for (size_t i = 0; i + 1 < kept.size(); ++i)
-      addSides(kept[i], kept[i + 1]);
+    // Each piece's direction once: its sides and the joins at both of its ends use it.
     const size_t last = kept.size() - 1;
+    std::vector<Direction> ways(last);
+    for (size_t i = 0; i < last; ++i) {
+      ways[i] = towards(kept[i], kept[i + 1]);
+      addSides(kept[i], kept[i + 1], ways[i]);
+    }
     for (size_t i = 1; i < last; ++i)
-      addJoin(kept[i], towards(kept[i - 1], kept[i]), towards(kept[i], kept[i + 1]), keptAnchor[i]);
+      addJoin(kept[i], ways[i - 1], ways[i], keptAnchor[i]);
     if (isClosed) {
       // The closing span ends where the outline began: the join there links the last piece to the first.
-      addJoin(kept[0], towards(kept[last - 1], kept[last]), towards(kept[0], kept[1]), true);
+      addJoin(kept[0], ways[last - 1], ways[0], true);
     } else {
-      addCap(kept[0], towards(kept[1], kept[0]));
-      addCap(kept[last], towards(kept[last - 1], kept[last]));
+      addCap(kept[0], Direction{-ways[0].x, -ways[0].y});
+      addCap(kept[last], ways[last - 1]);
     }
   }
 
   const Rect& bounds() const { return bounds_; }
 
  private:
-  void addSides(Point a, Point b) {
-    const Direction side = leftOf(towards(a, b));
+  void addSides(Point a, Point b, Direction way) {
+    const Direction side = leftOf(way);
     for (Point p : {a, b}) {
       bounds_.include(offset(p, side, half_));
       bounds_.include(offset(p, side, -half_));
