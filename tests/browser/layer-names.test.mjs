@@ -5,28 +5,10 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { PNG } from 'pngjs';
+import { centroid, pixelsOf } from './support/canvas-pixels.mjs';
 import { exportPage, freshFolder, launchBrowser, projectRoot } from './support/browser.mjs';
 
 const fixture = path.join(projectRoot, 'tests', 'browser', 'fixtures', 'names-like-globals.svg');
-
-async function pixelsOf(page, [r, g, b]) {
-  const png = PNG.sync.read(await page.locator('#canvas').screenshot());
-  const found = [];
-  for (let y = 0; y < png.height; y++) {
-    for (let x = 0; x < png.width; x++) {
-      const i = (y * png.width + x) * 4;
-      const d = Math.abs(png.data[i] - r) + Math.abs(png.data[i + 1] - g) + Math.abs(png.data[i + 2] - b);
-      if (d < 40) found.push([x, y]);
-    }
-  }
-  return found;
-}
-
-function centroidX(pixels) {
-  assert.ok(pixels.length > 0, 'colour not found on the canvas');
-  return pixels.reduce((sum, [x]) => sum + x, 0) / pixels.length;
-}
 
 let browser;
 test.before(async () => {
@@ -51,9 +33,9 @@ for (const debug of [false, true]) {
     await page.clock.pauseAt(1000);
     await page.goto(pathToFileURL(pagePath).href);
     await page.clock.runFor(17);
-    const ballAtStart = centroidX(await pixelsOf(page, [0, 0, 255]));
+    const ballAtStart = centroid(await pixelsOf(page, [0, 0, 255]))[0];
     await page.clock.runFor(1000);
-    const ballLater = centroidX(await pixelsOf(page, [0, 0, 255]));
+    const ballLater = centroid(await pixelsOf(page, [0, 0, 255]))[0];
     // The debug page's clocks follow the mouse, not the time.
     if (!debug) assert.ok(ballLater - ballAtStart > 100, `the ball rides from ${ballAtStart} to ${ballLater}`);
     // The symbols named draw, Star and Alpha are drawn by their own functions.
