@@ -6,17 +6,28 @@
 
 namespace CanvasExport {
 
+std::string imageElement(const Image& image) {
+  return "document.getElementById(\"" + image.id + "\")";
+}
+
+std::string pictureChoice(const Image& plain, const Image& dense) {
+  return "picture(\"" + plain.id + "\", \"" + dense.id + "\")";
+}
+
 void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y) {
   pageStream << "\n"
-             << indent(0) << canvas.contextName << ".drawImage(document.getElementById(\"" << image.id << "\"), "
-             << fixed(x, 1) << ", " << fixed(y, 1) << ");";
+             << indent(0) << canvas.contextName << ".drawImage(" << imageElement(image) << ", " << fixed(x, 1) << ", "
+             << fixed(y, 1) << ");";
+}
+
+void writeDrawImage(const std::string& source, const Canvas& canvas, double x, double y, double width, double height) {
+  pageStream << "\n"
+             << indent(0) << canvas.contextName << ".drawImage(" << source << ", " << coordinate(x) << ", "
+             << coordinate(y) << ", " << coordinate(width) << ", " << coordinate(height) << ");";
 }
 
 void writeDrawImage(const Image& image, const Canvas& canvas, double x, double y, double width, double height) {
-  pageStream << "\n"
-             << indent(0) << canvas.contextName << ".drawImage(document.getElementById(\"" << image.id << "\"), "
-             << coordinate(x) << ", " << coordinate(y) << ", " << coordinate(width) << ", " << coordinate(height)
-             << ");";
+  writeDrawImage(imageElement(image), canvas, x, y, width, height);
 }
 
 void writeDebugFrame(const Canvas& canvas, const AIRealRect& rect) {

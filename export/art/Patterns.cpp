@@ -18,7 +18,7 @@ namespace {
 constexpr double largestTileSide = 4096;
 
 double tilePixels(double size) {
-  const double scale = pageFormat.pictureScale();
+  const double scale = pageFormat.tileScale();
   if (scale == 1 || !(size > 0)) return size;
   return std::clamp(std::ceil(size * scale), 1.0, largestTileSide);
 }

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "export/page/DurableFile.h"
 #include "export/page/ExportFiles.h"
 #include "export/page/FileError.h"
-#include "export/page/PageStream.h"
 #include "host/FileErrors.h"
 #include "host/ResultCodes.h"
 #include "host/suites/DocumentSuites.h"
@@ -74,22 +74,21 @@ void writeThroughHost(const std::string& fullPath, const std::function<AIErr(AID
   replaceWithFinished(temporary.path, fullPath, picture);
 }
 
-WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget& budget, const AIRealRect& area) {
+namespace {
+
+// Renders art at scale pixels per unit over area, or over its bounds when area is empty.
+WrittenPng renderPng(AIArtHandle art, const std::string& fullPath, const AIRealRect& area, double scale) {
   AIRealRect bounds;
   sAIArt->GetArtBounds(art, &bounds);
   const double width = bounds.right - bounds.left;
   const double height = bounds.top - bounds.bottom;
-  // The page format's picture scale multiplies the pixels, within the same limits.
-  const double pictureScale = pageFormat.pictureScale();
-  const double usualScale = pictureScale * pngScaleFactor(pictureScale * width, pictureScale * height);
-  const double scale = budget.fit(fullPath, width, height, usualScale);
+  const bool hasCrop = area.right > area.left && area.top > area.bottom;
   PixelSize size;
   const auto render = [&](AIDataFilter filter) -> AIErr {
     AIImageOptPNGParams params;
     params.resolution = static_cast<float>(72 * scale);
-    const bool hasArea = area.right > area.left && area.top > area.bottom;
-    params.outWidth = static_cast<int32_t>(hasArea ? area.right - area.left : width);
-    params.outHeight = static_cast<int32_t>(hasArea ? area.top - area.bottom : height);
+    params.outWidth = static_cast<int32_t>(hasCrop ? area.right - area.left : width);
+    params.outHeight = static_cast<int32_t>(hasCrop ? area.top - area.bottom : height);
     params.cropBox = area;
     // Art the host cannot render leaves an empty file, which reads as 0 by 0; a file that cannot
     // be written ends the export.
@@ -97,7 +96,41 @@ WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget&
     return ai::isFileError(rendered) ? rendered : kNoErr;
   };
   writeThroughHost(fullPath, render, [&](const std::string& written) { size = readPngSize(written); });
-  return {size, pictureScale * scale / usualScale};
+  WrittenPng png{size, scale / pngScaleFactor(width, height), scale, area};
+  if (!hasCrop) {
+    // The renderer centres its pixels on the art's bounds.
+    const double cx = (bounds.left + bounds.right) / 2;
+    const double cy = (bounds.top + bounds.bottom) / 2;
+    const double halfWidth = size.width / scale / 2;
+    const double halfHeight = size.height / scale / 2;
+    png.covered = {cx - halfWidth, cy + halfHeight, cx + halfWidth, cy - halfHeight};
+  }
+  return png;
+}
+
+AIRealRect artBounds(AIArtHandle art) {
+  AIRealRect bounds;
+  sAIArt->GetArtBounds(art, &bounds);
+  return bounds;
+}
+
+}  // namespace
+
+WrittenPng writePng(AIArtHandle art, const std::string& fullPath, PictureBudget& budget, const AIRealRect& area) {
+  const AIRealRect bounds = artBounds(art);
+  const double width = bounds.right - bounds.left;
+  const double height = bounds.top - bounds.bottom;
+  return renderPng(art, fullPath, area, budget.fit(fullPath, width, height, pngScaleFactor(width, height)));
+}
+
+std::optional<WrittenPng> writeDensePng(AIArtHandle art, const std::string& fullPath, PictureBudget& budget,
+                                        const WrittenPng& plain) {
+  if (plain.size.width == 0 || plain.size.height == 0) return {};
+  const AIRealRect bounds = artBounds(art);
+  const double scale = budget.fit(fullPath, bounds.right - bounds.left, bounds.top - bounds.bottom, 2 * plain.scale);
+  // A budget that has no finer pixels left gets no second file.
+  if (!(scale > plain.scale * 1.25)) return {};
+  return renderPng(art, fullPath, plain.covered, scale);
 }
 
 PixelSize readPngSize(const std::string& fullPath) {

@@ -5,6 +5,7 @@
 #include "export/art/CanvasSpace.h"
 #include "export/art/Effects.h"
 #include "export/art/ImageDrawing.h"
+#include "export/art/Picture.h"
 #include "export/art/PngFile.h"
 #include "export/page/ExportFiles.h"
 #include "export/page/PageStream.h"
@@ -77,17 +78,9 @@ void drawRasterArt(Canvas& canvas, AIArtHandle art, int depth) {
   writeOpacity(canvas, parentOpacity(canvas, depth), depth);
   const std::string fileName =
       claimUniqueFileName(resources.folder, baseName(source.as_Platform()), ".png", "the picture");
-  const WrittenPng png = writePng(art, resources.folder + fileName, resources.pictures);
-  Image& image = resources.images.addImage(fileName);
-  image.isPlaced = false;
-  image.alt = altText(art);
+  const Picture picture = writePicture(canvas, art, fileName);
   const AIRealRect bounds = canvasBounds(canvas, art);
-  if (png.resolution != 1) {
-    writeDrawImage(image, canvas, bounds.left, bounds.top, png.size.width / png.resolution,
-                   png.size.height / png.resolution);
-  } else {
-    writeDrawImage(image, canvas, bounds.left, bounds.top);
-  }
+  writeDrawPicture(picture, canvas, bounds.left, bounds.top);
   writeDebugFrame(canvas, bounds);
 }
 

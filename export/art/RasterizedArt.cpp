@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "export/art/ImageDrawing.h"
+#include "export/art/Picture.h"
 #include "export/art/PngFile.h"
 #include "export/page/ExportFiles.h"
 #include "export/page/PageStream.h"
@@ -40,29 +41,17 @@ std::optional<PixelGrid> pixelGridOf(const Canvas& canvas, AIArtHandle art, cons
 }
 
 void drawRendered(Canvas& canvas, AIArtHandle art, const std::string& fileName) {
-  DocumentResources& resources = canvas.resources();
   const AIRealRect b = canvasBounds(canvas, art);
   const std::optional<PixelGrid> grid = pixelGridOf(canvas, art, b);
-  const WrittenPng png =
-      writePng(art, resources.folder + fileName, resources.pictures, grid ? grid->inArtwork : AIRealRect{});
+  const Picture picture = writePicture(canvas, art, fileName, grid ? grid->inArtwork : AIRealRect{});
   if (debugMode) {
-    pageStream << "\n// Actual PNG file dimensions, width = " << png.size.width << ", height = " << png.size.height;
+    pageStream << "\n// Actual PNG file dimensions, width = " << picture.png.size.width
+               << ", height = " << picture.png.size.height;
   }
-  Image& image = resources.images.addImage(fileName);
-  image.isPlaced = false;
-  image.alt = altText(art);
-  // A picture rendered at another resolution is drawn at the size it would have had at one pixel
-  // per unit.
-  const double width = png.size.width / png.resolution;
-  const double height = png.size.height / png.resolution;
   const AIRealRect& area = grid ? grid->onCanvas : b;
-  const double x = area.left + (area.right - area.left - width) / 2;
-  const double y = area.top + (area.bottom - area.top - height) / 2;
-  if (png.resolution != 1) {
-    writeDrawImage(image, canvas, x, y, width, height);
-  } else {
-    writeDrawImage(image, canvas, x, y);
-  }
+  const double x = area.left + (area.right - area.left - picture.width()) / 2;
+  const double y = area.top + (area.bottom - area.top - picture.height()) / 2;
+  writeDrawPicture(picture, canvas, x, y);
   writeDebugFrame(canvas, b);
 }
 

@@ -167,6 +167,7 @@ void Document::writeScript() {
   functions.writeDrawFunctionBodies(documentBounds);
   writeSymbolFunctions();
   writeDrawPatterns();
+  if (resources->images.hasDenseTwins()) writePictureFunction();
   if (pageFormat.fitsScreenDensity()) writeFitToScreenFunction();
 }
 

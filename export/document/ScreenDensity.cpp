@@ -27,6 +27,13 @@ void writeFitToScreenFunction() {
       << "\n    }";
 }
 
+void writePictureFunction() {
+  pageStream << "\n\n    // A screen of more than one pixel per unit draws the finer of a picture's two files"
+             << "\n    function picture(id, denseId) {"
+             << "\n      return document.getElementById(window.devicePixelRatio > 1 ? denseId : id);"
+             << "\n    }";
+}
+
 void writeFitToScreenStart(const std::string& id, const std::string& contextName, bool drawsOnce) {
   pageStream << "\n      fitToScreen(" << id << ", " << contextName << (drawsOnce ? ", function () {" : ", null);");
 }

@@ -8,6 +8,8 @@ namespace CanvasExport {
 
 // The page's fitToScreen(canvas, ctx, draw) function.
 void writeFitToScreenFunction();
+// The page's picture(id, denseId) function: the element of the picture that suits the screen.
+void writePictureFunction();
 // Opens the call that fits the canvas; a page that draws once then writes its drawing as the body
 // of the function that fitting calls, and closes it with writeFitToScreenEnd.
 void writeFitToScreenStart(const std::string& id, const std::string& contextName, bool drawsOnce);

@@ -1,5 +1,7 @@
 #include "export/page/ImageCollection.h"
 
+#include <algorithm>
+
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 #include "host/FilePath.h"
@@ -15,6 +17,10 @@ Image& ImageCollection::addImage(const std::string& path) {
   image->path = path;
   images_.push_back(std::move(image));
   return *images_.back();
+}
+
+bool ImageCollection::hasDenseTwins() const {
+  return std::any_of(images_.begin(), images_.end(), [](const auto& image) { return image->dense != nullptr; });
 }
 
 // File names and art names are outside input: every value is escaped, so none can end its

@@ -11,6 +11,8 @@ struct Image {
   std::string path;  // placed: the linked file's path; written PNGs: the file name in the page's folder
   std::string alt;
   bool isPlaced = false;
+  // The same picture at twice the pixels, which a page for dense screens draws instead on them.
+  const Image* dense = nullptr;
 };
 
 class ImageCollection {
@@ -20,6 +22,7 @@ class ImageCollection {
   void writeImageElements() const;
   void writeImageList() const;
   size_t size() const { return images_.size(); }
+  bool hasDenseTwins() const;
 
  private:
   std::vector<std::unique_ptr<Image>> images_;

@@ -28,10 +28,10 @@ struct PageFormat {
   // Pattern fills are placed by the pattern's own transform (CanvasPattern.setTransform) instead
   // of a transform of the canvas at a level of their own.
   bool placesPatternTiles() const { return isModern; }
-  // Pixels per unit of pictures (PNG files and pattern tiles): twice as many keep them sharp on
-  // high-density screens.
-  double pictureScale() const { return isModern ? 2 : 1; }
-  // The main canvas's backing store follows the screen's pixel density.
+  // Pixels per unit of pattern tiles: twice as many keep them sharp on high-density screens.
+  double tileScale() const { return isModern ? 2 : 1; }
+  // The main canvas's backing store follows the screen's pixel density, and each picture (PNG
+  // file) has a twin of twice the pixels, drawn instead on a screen of more than one pixel per unit.
   bool fitsScreenDensity() const { return isModern; }
 };
 extern PageFormat pageFormat;

@@ -1,14 +1,20 @@
 // The page for current browsers (`lumetra export --modern`) against Chromium's drawing of the SVG:
 // a dashed stroke, a multiplied shape over a gradient and a transformed pattern fill, each in one
-// tiny file under tests/fixtures/svg/modern, on an ordinary screen and on one of twice the density.
+// tiny file under tests/fixtures/svg/modern, on an ordinary screen and on one of twice the density;
+// and pictures (tests/fixtures/svg/modern/pictures), drawn from the file made for the screen.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { launchBrowser, projectRoot } from './support/browser.mjs';
-import { fixtureFailures } from './fidelity/suite.mjs';
+import { PNG } from 'pngjs';
+import { exportPage, freshFolder, launchBrowser, openPage, projectRoot } from './support/browser.mjs';
+import { compareFiles, failuresOf, fixtureFailures } from './fidelity/suite.mjs';
+import { mismatch } from './fidelity/compare.mjs';
+import { renderSvg } from './fidelity/render.mjs';
 
 const fixtureDir = path.join(projectRoot, 'tests', 'fixtures', 'svg', 'modern');
+const pictureDir = path.join(fixtureDir, 'pictures');
 const modern = ['--modern'];
+const pictureFiles = (...names) => names.map((name) => ({ category: 'pictures', file: path.join(pictureDir, name) }));
 
 // Solid dashes, a blend drawn normally or tiles placed by whole pixels cost these files 2% to 10%.
 test('the modern page draws dashes, blends and transformed patterns as Chromium draws the SVG', async () => {
@@ -28,6 +34,48 @@ test('on a screen of twice the density the modern page is as sharp as the SVG', 
   try {
     assert.deepEqual(
       await fixtureFailures(context, fixtureDir, 0.015, { minimum: 3, overWhite: true, exportArgs: modern, scale: 2 }), []);
+  } finally {
+    await close();
+  }
+});
+
+// A picture at two pixels per unit drawn at half size on an ordinary screen is not Chromium's
+// drawing of the filter (the lighting differs by 18%); at one pixel per unit on a dense screen its
+// edges are twice as coarse (the hue-rotated shapes differ by 2%, 7% over white). Chromium lights
+// a surface at one pixel per unit whatever the screen, so the lit file is held to the ordinary one.
+test('pictures are drawn from the file made for the screen\'s density', async () => {
+  for (const [scale, files] of [[1, pictureFiles('lit-picture.svg', 'tinted.svg')], [2, pictureFiles('tinted.svg')]]) {
+    const { context, close } = await launchBrowser({ deviceScaleFactor: scale });
+    try {
+      const results = await compareFiles(context, files, { exportArgs: modern, scale });
+      assert.deepEqual(failuresOf(results, 0.005, { overWhite: true }), [], `device scale ${scale}`);
+    } finally {
+      await close();
+    }
+  }
+});
+
+// A window moved to a denser screen: the canvas refits and draws the finer picture.
+test('when the screen\'s density changes the page draws again with the picture made for it', async () => {
+  const [{ file }] = pictureFiles('tinted.svg');
+  const dense = await launchBrowser({ deviceScaleFactor: 2 });
+  let expected;
+  try {
+    expected = await renderSvg(dense.context, file);
+  } finally {
+    await dense.close();
+  }
+  const { context, close } = await launchBrowser();
+  try {
+    const { page, errors } = await openPage(context, exportPage(file, path.join(freshFolder(), 'tinted.html'), { modern: true }));
+    const session = await context.newCDPSession(page);
+    // Chromium tells media queries of a new density only with a new size.
+    await session.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 700, deviceScaleFactor: 2, mobile: false });
+    await page.waitForFunction(() => document.getElementById('canvas').width === 240);
+    const url = await page.evaluate(() => document.getElementById('canvas').toDataURL());
+    const drawn = PNG.sync.read(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+    assert.deepEqual(errors, []);
+    for (const onWhite of [false, true]) assert.ok(mismatch(expected, drawn, { onWhite }).ratio < 0.005, `over white: ${onWhite}`);
   } finally {
     await close();
   }

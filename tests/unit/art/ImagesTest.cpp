@@ -222,13 +222,41 @@ TEST(Images, RasterizedArtLiesOnTheCanvasPixelGrid) {
   EXPECT_EQ(size.height, 21u);
 }
 
-TEST(Images, ModernPageRendersPicturesAtTwiceTheResolutionAndDrawsThemAtTheirSize) {
-  auto document = documentOf(artList(masked("Masked", 10, 40, 30, 20)));
+// Each picture of the modern page is the specified page's file and a twin of twice its pixels over
+// exactly the same part of the artwork, so that the page can draw either in the same place: on the
+// pixel grid, and centred on art thinner than a unit (rendered at two pixels per unit already).
+TEST(Images, ModernPagePicturesHaveATwinOfTwiceThePixelsDrawnOnDenseScreens) {
+  auto document = documentOf(artList(masked("Thin", 50, 60, 50.5, 50), masked("Masked", 10, 40, 30, 20)));
   document.pageFormat = model::PageFormat::Modern;
   TestHost host(document);
-  EXPECT_THAT(drawBody(host.exportPage()),
-              HasSubstr(line("ctx.drawImage(document.getElementById(\"image1\"), 10.000, 60.000, 20.000, 20.000);")));
-  EXPECT_EQ(CanvasExport::readPngSize((host.folder() / "image1.png").string()).width, 40u);
+  const std::string page = host.exportPage();
+  EXPECT_THAT(drawBody(page), HasSubstr(line("ctx.drawImage(picture(\"image1\", \"image2\"), 10.000, 60.000, 20.000, "
+                                             "20.000);")));
+  EXPECT_THAT(drawBody(page), HasSubstr(line("ctx.drawImage(picture(\"image3\", \"image4\"), 49.750, 35.000, 1.000, "
+                                             "20.000);")));
+  EXPECT_THAT(imageElements(page), HasSubstr("id=\"image2\" style=\"display: none\" src=\"image1%402x.png\""));
+  EXPECT_THAT(imageElements(page), HasSubstr("id=\"image4\" style=\"display: none\" src=\"image2%402x.png\""));
+  EXPECT_THAT(page, HasSubstr("window.devicePixelRatio > 1 ? denseId : id"));
+  struct Case {
+    const char* file;
+    uint32_t width, height;
+  };
+  for (const Case& c : {Case{"image1.png", 20, 20}, Case{"image1@2x.png", 40, 40}, Case{"image2.png", 1, 20},
+                        Case{"image2@2x.png", 2, 40}}) {
+    const CanvasExport::PixelSize size = CanvasExport::readPngSize((host.folder() / c.file).string());
+    EXPECT_EQ(size.width, c.width) << c.file;
+    EXPECT_EQ(size.height, c.height) << c.file;
+  }
+}
+
+// The specified page has one file per picture and no picture function.
+TEST(Images, SpecifiedPagePicturesHaveNoTwin) {
+  auto document = documentOf(artList(masked("Masked", 10, 40, 30, 20)));
+  TestHost host(document);
+  const std::string page = host.exportPage();
+  EXPECT_THAT(drawBody(page), HasSubstr(line("ctx.drawImage(document.getElementById(\"image1\"), 10.0, 60.0);")));
+  EXPECT_THAT(page, Not(HasSubstr("picture(")));
+  EXPECT_FALSE(fs::exists(host.folder() / "image1@2x.png"));
 }
 
 TEST(Images, RasterArtIsNamedAfterItsSourceFileAndDrawnFromItsOwnPixels) {
