@@ -175,14 +175,14 @@ class BoundsPass {
       case ArtKind::Path:
         bounds = outlineBounds(art);
         if (art.style.isStroked && !art.style.isClip)
-          bounds.include(strokeReach(art.style.stroke, art.segments, art.isClosed));
+          includeStrokeReach(bounds, art.style.stroke, art.segments, art.isClosed);
         break;
       case ArtKind::CompoundPath: {
         bounds = childrenBounds(art);
         // The compound path's own stroke draws along each member.
         for (const auto& member : art.children) {
           if (art.style.isStroked && member->kind == ArtKind::Path && !member->isHidden)
-            bounds.include(strokeReach(art.style.stroke, member->segments, member->isClosed));
+            includeStrokeReach(bounds, art.style.stroke, member->segments, member->isClosed);
         }
         break;
       }

@@ -43,66 +43,140 @@ double cross(Direction a, Direction b) {
   return a.x * b.y - a.y * b.x;
 }
 
+// A point of the outline as the stroke follows it, marked when it is an anchor (where the
+// stroke's own join is drawn).
+struct OutlinePoint {
+  Point at;
+  bool isAnchor = false;
+};
+
+// What the stroke reaches is added to bounds that may already hold some of it: a span of the outline
+// whose every possible contribution lies within them is passed over, which leaves the same bounds.
 class Reach {
  public:
-  explicit Reach(const Stroke& stroke) : stroke_(stroke), half_(stroke.width / 2) {}
+  Reach(const Stroke& stroke, Rect& bounds) : stroke_(stroke), half_(stroke.width / 2), bounds_(bounds) {
+    // Beyond the outline a side and a round join reach half the width, a square cap's corner
+    // sqrt(2) times that, a miter's tip at most the limit times that (a longer one is bevelled).
+    // Measured per axis, which is what the bounds compare.
+    double anchorReach = std::max(1.0, stroke.cap == 2 ? std::sqrt(2.0) : 1.0);
+    if (stroke.join == 0) anchorReach = std::max(anchorReach, stroke.miterLimit);
+    anchorReach_ = half_ * anchorReach;
+  }
 
   void addOutline(const std::vector<Segment>& segments, bool isClosed) {
-    // The outline as points, each marked when it is an anchor (where a join is drawn).
-    std::vector<Point> points;
-    std::vector<bool> isAnchor;
     const size_t n = segments.size();
     if (n == 0) return;
     const size_t spans = isClosed ? n : n - 1;
-    points.push_back(segments[0].anchor);
-    isAnchor.push_back(true);
-    for (size_t i = 0; i < spans; ++i) {
-      const Segment& from = segments[i];
-      const Segment& to = segments[(i + 1) % n];
-      const bool isStraight = from.out == from.anchor && to.in == to.anchor;
-      for (int k = 1; !isStraight && k < curvePieces; ++k) {
-        points.push_back(at(from.anchor, from.out, to.in, to.anchor, static_cast<double>(k) / curvePieces));
-        isAnchor.push_back(false);
-      }
-      points.push_back(to.anchor);
-      isAnchor.push_back(true);
+    size_t firstInside = spans;
+    for (size_t i = 0; i < spans && firstInside == spans; ++i) {
+      if (isWithinBounds(segments[i], segments[(i + 1) % n])) firstInside = i;
     }
-    // Pieces of no length turn nowhere: they are left out, so a join sees the pieces around it.
-    std::vector<Point> kept{points[0]};
-    std::vector<bool> keptAnchor{isAnchor[0]};
-    for (size_t i = 1; i < points.size(); ++i) {
-      if (points[i] == kept.back()) {
-        keptAnchor.back() = keptAnchor.back() || isAnchor[i];
-        continue;
+    if (firstInside == spans) {
+      addChain(segments, 0, spans, isClosed ? Ends::Joined : Ends::Capped);
+      return;
+    }
+    // The spans in between, in runs; a closed outline from just after a span that is passed
+    // over, so that no run goes round its start. The joins and caps where a run meets a span
+    // passed over are at that span's anchors, within the bounds too.
+    const size_t first = isClosed ? firstInside + 1 : 0;
+    size_t runStart = 0, runLength = 0;
+    const auto addRun = [&] {
+      if (runLength == 0) return;
+      const bool isFirst = !isClosed && runStart == 0, isLast = !isClosed && runStart + runLength == spans;
+      addChain(segments, runStart, runLength,
+               isFirst ? (isLast ? Ends::Capped : Ends::CappedStart) : (isLast ? Ends::CappedEnd : Ends::Open));
+      runLength = 0;
+    };
+    for (size_t k = 0; k < spans; ++k) {
+      const size_t i = (first + k) % n;
+      if (i == firstInside || isWithinBounds(segments[i], segments[(i + 1) % n])) {
+        addRun();
+      } else if (runLength++ == 0) {
+        runStart = i;
       }
-      kept.push_back(points[i]);
-      keptAnchor.push_back(isAnchor[i]);
+    }
+    addRun();
+  }
+
+ private:
+  enum class Ends { Joined, Capped, CappedStart, CappedEnd, Open };
+
+  // Everything the span adds lies within the bounds: the points of its curve are inside its
+  // control points' box, each within half the width of its sides and round sliver joins; its
+  // anchors within the reach of a join or a cap. With a margin for rounding.
+  bool isWithinBounds(const Segment& from, const Segment& to) const {
+    Rect box;
+    for (Point p : {from.anchor, from.out, to.in, to.anchor})
+      box.include(p);
+    const double scale = std::max({std::abs(box.left), std::abs(box.right), std::abs(box.top), std::abs(box.bottom)});
+    const double margin = 1e-9 * (scale + anchorReach_);
+    const auto isInside = [this](const Rect& r, double by) {
+      return r.left - by >= bounds_.left && r.right + by <= bounds_.right && r.top + by <= bounds_.top &&
+             r.bottom - by >= bounds_.bottom;
+    };
+    const auto around = [](Point p) { return Rect{p.x, p.y, p.x, p.y}; };
+    return isInside(box, half_ + margin) && isInside(around(from.anchor), anchorReach_ + margin) &&
+           isInside(around(to.anchor), anchorReach_ + margin);
+  }
+
+  // The spans [first, first + count) as the stroke follows them: their sides, the joins between
+  // their pieces, and at the ends what ends says.
+  void addChain(const std::vector<Segment>& segments, size_t first, size_t count, Ends ends) {
+    const size_t n = segments.size();
+    // Pieces of no length turn nowhere: they are left out, so a join sees the pieces around it.
+    std::vector<OutlinePoint>& kept = keptPoints();
+    kept.clear();
+    const auto keep = [&kept](Point p, bool isAnchor) {
+      if (!kept.empty() && p == kept.back().at) {
+        kept.back().isAnchor = kept.back().isAnchor || isAnchor;
+      } else {
+        kept.push_back({p, isAnchor});
+      }
+    };
+    keep(segments[first].anchor, true);
+    for (size_t k = 0; k < count; ++k) {
+      const Segment& from = segments[(first + k) % n];
+      const Segment& to = segments[(first + k + 1) % n];
+      const bool isStraight = from.out == from.anchor && to.in == to.anchor;
+      for (int piece = 1; !isStraight && piece < curvePieces; ++piece)
+        keep(at(from.anchor, from.out, to.in, to.anchor, static_cast<double>(piece) / curvePieces), false);
+      keep(to.anchor, true);
     }
     if (kept.size() == 1) {
-      addDot(kept[0]);
+      // A whole outline of one point paints a dot; a run of one point within an outline paints
+      // nothing beyond the joins of the spans around it.
+      if (ends == Ends::Joined || ends == Ends::Capped) addDot(kept[0].at);
       return;
     }
     // Each piece's direction once: its sides and the joins at both of its ends use it.
     const size_t last = kept.size() - 1;
-    std::vector<Direction> ways(last);
+    std::vector<Direction>& ways = pieceWays();
+    ways.resize(last);
     for (size_t i = 0; i < last; ++i) {
-      ways[i] = towards(kept[i], kept[i + 1]);
-      addSides(kept[i], kept[i + 1], ways[i]);
+      ways[i] = towards(kept[i].at, kept[i + 1].at);
+      addSides(kept[i].at, kept[i + 1].at, ways[i]);
     }
     for (size_t i = 1; i < last; ++i)
-      addJoin(kept[i], ways[i - 1], ways[i], keptAnchor[i]);
-    if (isClosed) {
+      addJoin(kept[i].at, ways[i - 1], ways[i], kept[i].isAnchor);
+    if (ends == Ends::Joined) {
       // The closing span ends where the outline began: the join there links the last piece to the first.
-      addJoin(kept[0], ways[last - 1], ways[0], true);
-    } else {
-      addCap(kept[0], Direction{-ways[0].x, -ways[0].y});
-      addCap(kept[last], ways[last - 1]);
+      addJoin(kept[0].at, ways[last - 1], ways[0], true);
+      return;
     }
+    if (ends == Ends::Capped || ends == Ends::CappedStart) addCap(kept[0].at, Direction{-ways[0].x, -ways[0].y});
+    if (ends == Ends::Capped || ends == Ends::CappedEnd) addCap(kept[last].at, ways[last - 1]);
   }
 
-  const Rect& bounds() const { return bounds_; }
+  // Scratch space of the thread, reused from outline to outline.
+  static std::vector<OutlinePoint>& keptPoints() {
+    thread_local std::vector<OutlinePoint> points;
+    return points;
+  }
+  static std::vector<Direction>& pieceWays() {
+    thread_local std::vector<Direction> ways;
+    return ways;
+  }
 
- private:
   void addSides(Point a, Point b, Direction way) {
     const Direction side = leftOf(way);
     for (Point p : {a, b}) {
@@ -111,11 +185,10 @@ class Reach {
     }
   }
 
-  // The part of the circle of radius half around the centre between two directions, turning
-  // the short way from one to the other.
-  void addArc(Point centre, Direction from, Direction to) {
-    bounds_.include(offset(centre, from, half_));
-    bounds_.include(offset(centre, to, half_));
+  // The points of the circle of radius half around the centre where the arc between two
+  // directions, turning the short way from one to the other, meets an axis. Its ends are where
+  // the sides of the pieces around the centre end, already in the bounds.
+  void addArcAxes(Point centre, Direction from, Direction to) {
     const double turn = cross(from, to);
     for (Direction axis : {Direction{1, 0}, Direction{-1, 0}, Direction{0, 1}, Direction{0, -1}}) {
       if (cross(from, axis) * turn >= 0 && cross(axis, to) * turn >= 0 &&
@@ -136,7 +209,7 @@ class Reach {
     // Between the pieces of one curve the join is a sliver of round.
     const int join = isAnchor ? stroke_.join : 1;
     if (join == 1) {
-      addArc(vertex, outerIn, outerOut);
+      addArcAxes(vertex, outerIn, outerOut);
     } else if (join == 0) {
       // The miter's length over the width is 1 / sin(θ / 2), θ the angle between the pieces.
       const double ratio = 1 / std::sqrt(std::max(0.0, (1 + along) / 2));
@@ -154,8 +227,9 @@ class Reach {
       bounds_.include(offset(beyond, side, half_));
       bounds_.include(offset(beyond, side, -half_));
     } else if (stroke_.cap == 1) {
-      addArc(end, side, away);
-      addArc(end, away, Direction{-side.x, -side.y});
+      bounds_.include(offset(end, away, half_));
+      addArcAxes(end, side, away);
+      addArcAxes(end, away, Direction{-side.x, -side.y});
     }
   }
 
@@ -168,16 +242,15 @@ class Reach {
 
   const Stroke& stroke_;
   double half_;
-  Rect bounds_;
+  double anchorReach_;
+  Rect& bounds_;
 };
 
 }  // namespace
 
-Rect strokeReach(const Stroke& stroke, const std::vector<Segment>& segments, bool isClosed) {
-  if (!(stroke.width > 0)) return {};
-  Reach reach(stroke);
-  reach.addOutline(segments, isClosed);
-  return reach.bounds();
+void includeStrokeReach(Rect& bounds, const Stroke& stroke, const std::vector<Segment>& segments, bool isClosed) {
+  if (!(stroke.width > 0)) return;
+  Reach(stroke, bounds).addOutline(segments, isClosed);
 }
 
 }  // namespace lumetra::model

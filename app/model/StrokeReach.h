@@ -6,8 +6,10 @@
 
 namespace lumetra::model {
 
-// The bounds of what the stroke paints along the outline, artwork coordinates; empty for a stroke
-// of no width or an outline that paints nothing (a lone point with butt caps).
-Rect strokeReach(const Stroke& stroke, const std::vector<Segment>& segments, bool isClosed);
+// Adds to bounds what the stroke paints along the outline, artwork coordinates: nothing for a
+// stroke of no width or an outline that paints nothing (a lone point with butt caps). Bounds that
+// already hold the outline's own are the quickest: the parts of the stroke that cannot reach
+// beyond them are not measured, and the result is the same to the bit.
+void includeStrokeReach(Rect& bounds, const Stroke& stroke, const std::vector<Segment>& segments, bool isClosed);
 
 }  // namespace lumetra::model

@@ -1,10 +1,14 @@
 // Visual bounds of paths, where one outline follows another with the same points.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <memory>
 #include <vector>
 
 #include "app/model/Document.h"
+#include "app/model/StrokeReach.h"
 
 namespace lumetra::model {
 namespace {
@@ -152,6 +156,67 @@ TEST(Bounds, CurvedAndCompoundStrokesReachHalfTheirWidthBeyondTheOutline) {
   EXPECT_DOUBLE_EQ(capped.right, 2);
   EXPECT_DOUBLE_EQ(capped.top, 32);
   EXPECT_DOUBLE_EQ(capped.bottom, -2);
+}
+
+// Scribbles: curves and corners back and forth within a 100 square, some spans of no length, so
+// that most spans lie well inside the outline's bounds and a few reach its edges.
+std::vector<std::vector<Segment>> scribbles() {
+  std::uint32_t state = 12345;
+  const auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<double>(state >> 8) / (1 << 24) * 100;
+  };
+  // A frame's corner, two spans within it, and a last span whose end a square cap carries past the
+  // frame's stroked edge (diagonally, by more than half the width).
+  std::vector<std::vector<Segment>> outlines(1);
+  for (Point p : std::vector<Point>{{0, 0}, {100, 0}, {100, 100}, {50, 50}, {40, 40}, {69.7, 20}, {99.7, 50}})
+    outlines[0].push_back({p, p, p, true});
+  for (int i = 0; i < 400; ++i) {
+    std::vector<Segment> segments;
+    for (int k = 0; k < 3 + i % 7; ++k) {
+      const Point anchor{next(), next()};
+      if (k % 4 == 3) {
+        segments.push_back({anchor, anchor, anchor, true});
+        if (i % 3 == 0) segments.push_back({anchor, anchor, anchor, true});
+      } else {
+        segments.push_back({anchor, {next(), next()}, {next(), next()}, false});
+      }
+    }
+    outlines.push_back(std::move(segments));
+  }
+  return outlines;
+}
+
+// Parts of a stroke that cannot reach beyond the outline's bounds are not measured: the bounds are
+// still those of the whole stroke, to the bit, for every join, cap and miter limit.
+TEST(Bounds, StrokeBoundsAreThoseOfTheWholeStroke) {
+  const Stroke strokes[] = {pen(1.5, 0),     pen(1.5, 1, 1), pen(3, 2, 2), pen(0.5, 0, 0, 10),
+                            pen(2, 0, 2, 1), pen(9, 0, 1),   pen(40, 1, 2)};
+  for (const std::vector<Segment>& outline : scribbles()) {
+    for (const bool isClosed : {false, true}) {
+      for (const Stroke& stroke : strokes) {
+        const auto outlined = [&outline, isClosed] {
+          auto path = Art::make(ArtKind::Path);
+          path->segments = outline;
+          path->isClosed = isClosed;
+          return path;
+        };
+        auto path = outlined();
+        path->style.isStroked = true;
+        path->style.stroke = stroke;
+        Rect whole = boundsAfter(Art::make(ArtKind::Group), outlined());
+        Rect reach;
+        includeStrokeReach(reach, stroke, outline, isClosed);
+        whole.include(reach);
+        const Rect measured = boundsAfter(Art::make(ArtKind::Group), std::move(path));
+        EXPECT_EQ(std::memcmp(&measured, &whole, sizeof(Rect)), 0)
+            << "outline of " << outline.size() << (isClosed ? " closed" : " open") << ", width " << stroke.width
+            << ", join " << stroke.join << ", cap " << stroke.cap << ": " << std::setprecision(17) << measured.left
+            << " " << measured.top << " " << measured.right << " " << measured.bottom << " against " << whole.left
+            << " " << whole.top << " " << whole.right << " " << whole.bottom;
+      }
+    }
+  }
 }
 
 }  // namespace
