@@ -79,7 +79,9 @@ ImageFrame imageFrame(pugi::xml_node element, const ComputedStyle& style, const 
     if (!element.attribute(name)) return std::nullopt;
     return lengthAttribute(element, name, 0, axis, units);
   };
-  return ImageFrame{given("x", Axis::X), given("y", Axis::Y), given("width", Axis::X), given("height", Axis::Y)};
+  const auto aspect = parseAspectRatio(element.attribute("preserveAspectRatio").value());
+  return ImageFrame{given("x", Axis::X), given("y", Axis::Y), given("width", Axis::X), given("height", Axis::Y),
+                    aspect && aspect->x == Align::None};
 }
 
 }  // namespace

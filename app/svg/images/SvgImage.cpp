@@ -41,14 +41,19 @@ std::unique_ptr<model::Art> importSvgImage(ImportContext& context, pugi::xml_nod
   if (frame.height && !frame.width) viewport.width = viewport.height * width / height;
   if (viewport.width <= 0 || viewport.height <= 0) return nullptr;
 
-  // Browsers place an SVG image by the document's own preserveAspectRatio, not the <image>'s.
+  // Browsers lay an SVG image out in the <image>'s viewport by the document's own
+  // preserveAspectRatio, not the <image>'s; but they stretch the document's picture at its own
+  // size onto the viewport when the <image> says "none" or the document has no view box to fit.
   AspectRatio aspect;
   if (const auto own = parseAspectRatio(root.attribute("preserveAspectRatio").value())) aspect = *own;
   const ViewBox shown = box ? *box : ViewBox{0, 0, width, height};
+  const bool isStretched = frame.isStretched || !box;
+  const Matrix fitted = isStretched ? Matrix::scaling(viewport.width / width, viewport.height / height) *
+                                          viewBoxTransform(shown, aspect, width, height)
+                                    : viewBoxTransform(shown, aspect, viewport.width, viewport.height);
   const ComputedStyle rootStyle = nested->cascade.compute(root, *inner.parentStyle);
   Scope content;
-  content.ctm = inner.ctm * Matrix::translation(viewport.x, viewport.y) *
-                viewBoxTransform(shown, aspect, viewport.width, viewport.height);
+  content.ctm = inner.ctm * Matrix::translation(viewport.x, viewport.y) * fitted;
   content.parentStyle = &rootStyle;
   content.viewportWidth = shown.width;
   content.viewportHeight = shown.height;

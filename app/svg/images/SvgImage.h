@@ -13,6 +13,7 @@ namespace lumetra::svg {
 
 struct ImageFrame {
   std::optional<double> x, y, width, height;  // the <image>'s attributes, when given
+  bool isStretched = false;                   // preserveAspectRatio="none"
 };
 
 // Nothing (with a warning) when the text is not a usable SVG document or images
