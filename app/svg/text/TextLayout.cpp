@@ -12,6 +12,13 @@ namespace lumetra::svg {
 
 namespace {
 
+// The browser shapes each text chunk on its own: a character placed by an absolute x or y
+// neither kerns nor joins with the one before it.
+bool startsChunk(const TextContent& content, std::size_t i) {
+  const TextCharacter& c = content.characters[i];
+  return !content.spans[c.span].path && (c.x || c.y);
+}
+
 const TextStyle& textOf(const TextContent& content, std::size_t i) {
   return content.spans[content.characters[i].span].style.text;
 }
@@ -54,7 +61,7 @@ std::vector<double> wordByWordAdvances(const TextContent& content, const std::ve
     const bool isBlank = characters[first].value == ' ';
     std::size_t end = first + 1;
     while (end < characters.size() && characters[end].span == characters[first].span && !isBlank &&
-           characters[end].value != ' ')
+           characters[end].value != ' ' && !startsChunk(content, end))
       ++end;
     std::string utf8;
     for (std::size_t i = first; i < end; ++i)
@@ -139,9 +146,8 @@ class Layout {
       const bool startsPath = span.path && content_.spans[*span.path].first == i;
       if (startsPath) pen = {content_.spans[*span.path].pathStart, 0};
       // Absolute positions mean nothing on a path.
-      const bool isPlaced = !span.path && (c.x || c.y);
-      const bool startsChunk = i == 0 || isPlaced || startsPath;
-      if (startsChunk) chunkStarts_.push_back(i);
+      const bool isChunkStart = i == 0 || startsChunk(content_, i) || startsPath;
+      if (isChunkStart) chunkStarts_.push_back(i);
       chunkOf_[i] = chunkStarts_.size() - 1;
       if (c.x && !span.path) pen.x = *c.x;
       if (c.y && !span.path) pen.y = *c.y;
@@ -150,7 +156,7 @@ class Layout {
       PlacedCharacter& p = placed_[i];
       p.origin = pen;
       p.advance = row_[i].advance;
-      p.continuesPrevious = !startsChunk && !span.path && c.dx == 0 && c.dy == 0 && c.rotate == 0 &&
+      p.continuesPrevious = !isChunkStart && !span.path && c.dx == 0 && c.dy == 0 && c.rotate == 0 &&
                             characters[i - 1].rotate == 0 && spacingAfter(content_, i - 1) == 0;
       pen.x += row_[i].advance + spacingAfter(content_, i);
     }
@@ -257,7 +263,8 @@ void forEachShapedRow(const TextContent& content, const std::vector<text::Resolv
     const std::size_t span = characters[first].span;
     std::size_t end = first;
     std::string utf8;
-    for (; end < characters.size() && characters[end].span == span; ++end)
+    for (; end < characters.size() && characters[end].span == span && (end == first || !startsChunk(content, end));
+         ++end)
       text::appendUtf8(utf8, characters[end].value);
     const ComputedStyle& style = content.spans[span].style;
     visit(first, text::shapeText(fonts[span], style.fontSize, utf8, {style.text.letterSpacing == 0}));
