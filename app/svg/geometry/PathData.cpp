@@ -62,7 +62,8 @@ void PathParser::startSubpath(Point start) {
 }
 
 void PathParser::finishSubpath() {
-  if (hasSubpath_ && !subpath_.segments.empty()) result_.geometry.push_back(std::move(subpath_));
+  // "M x y z" is a closed subpath of no length, whose caps are drawn; a lone "M x y" draws nothing.
+  if (hasSubpath_ && (!subpath_.segments.empty() || subpath_.isClosed)) result_.geometry.push_back(std::move(subpath_));
   subpath_ = Subpath{};
   hasSubpath_ = false;
 }

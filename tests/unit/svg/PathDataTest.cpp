@@ -60,6 +60,9 @@ TEST(SvgPathData, EveryCommandAbsoluteAndRelative) {
       {"m0 0 10 0 0 10", "M 0,0 L 10,0 L 10,10"},
       {"M0,0L1,1,2,2", "M 0,0 L 1,1 L 2,2"},
       {"M.5.5l.5.5", "M 0.5,0.5 L 1,1"},
+      // A closed subpath without segments stays (its caps are drawn); a lone moveto does not.
+      {"M5 5z", "M 5,5 Z"},
+      {"M5 5 z z M8 8 M9 9z", "M 5,5 Z M 9,9 Z"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.data);
@@ -83,7 +86,7 @@ TEST(SvgPathData, KeepsWhatPrecedesAnError) {
   const Case cases[] = {
       {"M0 0 L10 10 L20", "M 0,0 L 10,10", 12}, {"L10 10", "", 0},
       {"M0 0 L10 10 X 5", "M 0,0 L 10,10", 12}, {"M0 0 L nan 5", "", 5},
-      {"M0 0 A 5 5 0 2 0 10 0", "", 5},         {"M0 0 Z 5 5", "", 7},
+      {"M0 0 A 5 5 0 2 0 10 0", "", 5},         {"M0 0 Z 5 5", "M 0,0 Z", 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.data);
