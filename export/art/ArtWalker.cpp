@@ -5,6 +5,7 @@
 
 #include "export/art/ArtKindNames.h"
 #include "export/art/Effects.h"
+#include "export/art/IsolatedGroup.h"
 #include "export/art/Paths.h"
 #include "export/art/PlacedArt.h"
 #include "export/art/RasterArt.h"
@@ -123,7 +124,12 @@ void drawArt(Canvas& canvas, AIArtHandle art, int depth) {
   } else {
     writeOpacity(canvas, opacity, d);
     if (debugMode) pageStream << "\n" << indent(d) << "// Art type = " << artKindName(kind) << " (" << kind << ")";
-    drawKind(canvas, art, kind, d);
+    // A group blends as a whole; its children would otherwise blend with one another too.
+    if (blends && kind == kGroupArt) {
+      drawIsolated(canvas, d, [&] { drawKind(canvas, art, kind, d); });
+    } else {
+      drawKind(canvas, art, kind, d);
+    }
   }
   if (isNamed) canvas.popBreadcrumb();
 }

@@ -1,6 +1,7 @@
 // The page itself: its fixed skeleton, the main script and the pieces other writers fill in.
 
 #include "export/art/ArtWalker.h"
+#include "export/art/IsolatedGroup.h"
 #include "export/art/Patterns.h"
 #include "export/document/Document.h"
 #include "export/document/ScreenDensity.h"
@@ -168,6 +169,7 @@ void Document::writeScript() {
   writeSymbolFunctions();
   writeDrawPatterns();
   if (resources->images.hasDenseTwins()) writePictureFunction();
+  if (resources->drawsIsolatedLayers) writeIsolatedLayerFunctions();
   if (pageFormat.fitsScreenDensity()) writeFitToScreenFunction();
 }
 

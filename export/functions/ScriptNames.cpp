@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
 
 namespace CanvasExport {
@@ -27,6 +28,9 @@ constexpr std::string_view pageNames[] = {
     "debug",          "animations", "init", "drawFrame", "updateAnimations", "drawPatterns",
     "animationCount", "i",          "now",  "alpha",     "gradient"};
 constexpr std::string_view patternLocal = "pattern";
+// The modern page's own functions, and the contexts of its layers ("isolated1").
+constexpr std::string_view modernPageNames[] = {"fitToScreen", "picture", "isolatedLayer", "drawIsolatedLayer"};
+constexpr std::string_view isolatedLayerLocal = "isolated";
 
 constexpr std::string_view supportScriptGlobals[] = {"timeProvider",      "clocks",        "clock",       "updateClock",
                                                      "updateAllClocks",   "standardClock", "customEvent", "updatePath",
@@ -46,14 +50,21 @@ bool isIn(std::span<const std::string_view> names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The stem alone or followed by digits.
+bool isNumbered(std::string_view name, std::string_view stem) {
+  if (!name.starts_with(stem)) return false;
+  const std::string_view number = name.substr(stem.size());
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // "pattern", or a pattern canvas and its context ("pattern3", "ctx3"), which drawPatterns declares.
 bool isPatternLocal(std::string_view name) {
-  for (std::string_view stem : {patternLocal, std::string_view("ctx")}) {
-    if (!name.starts_with(stem)) continue;
-    const std::string_view number = name.substr(stem.size());
-    if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
-  }
-  return false;
+  return isNumbered(name, patternLocal) || isNumbered(name, "ctx");
+}
+
+bool isModernPageName(std::string_view name) {
+  const bool isLayerLocal = name.size() > isolatedLayerLocal.size() && isNumbered(name, isolatedLayerLocal);
+  return pageFormat.isModern && (isIn(modernPageNames, name) || isLayerLocal);
 }
 
 // Lower case without blanks, hyphens and underscores.
@@ -70,7 +81,8 @@ std::string looseSpelling(std::string_view text) {
 
 bool isReservedName(std::string_view name) {
   return isIn(scriptWords, name) || isIn(browserGlobals, name) || isIn(pageNames, name) || isPatternLocal(name) ||
-         isIn(supportScriptGlobals, name) || isIn(debugScriptGlobals, name) || isIn(timingFunctions, name);
+         isModernPageName(name) || isIn(supportScriptGlobals, name) || isIn(debugScriptGlobals, name) ||
+         isIn(timingFunctions, name);
 }
 
 std::string safeName(std::string name) {

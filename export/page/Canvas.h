@@ -77,6 +77,8 @@ class Canvas {
   };
   Outline lastOutline;
   std::vector<std::string> breadcrumb;
+  // Layers of blended groups being drawn: contextName is the innermost one's context.
+  int isolatedLayerCount = 0;
 
  private:
   std::vector<State> states_;

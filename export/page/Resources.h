@@ -14,6 +14,7 @@ struct DocumentResources {
   PatternCollection patterns;
   std::string folder;  // ends with the path separator
   PictureBudget pictures;
+  bool drawsIsolatedLayers = false;  // the page needs its layer functions
 };
 
 }  // namespace CanvasExport

@@ -93,6 +93,39 @@ TEST(ModernPage, BlendingModesAreTheCompositeOperationOfTheirObjectAlone) {
   }
 }
 
+// SVG blends a group as a whole: its content is drawn on a layer of its own, which is composited
+// with the group's operation; a blended group inside it has a layer of the layer. The art after
+// the group draws on the canvas again, an outline like the layer's last one included.
+TEST(ModernPage, ABlendedGroupIsDrawnOnALayerCompositedWithItsMode) {
+  auto inner = group(
+      artList(named(rectanglePath(20, 80, 30, 70), "Top"), named(rectanglePath(10, 90, 40, 60), "Under")), "Inner");
+  inner->blendMode = 2;
+  auto outer = group(artList(std::move(inner), named(rectanglePath(0, 50, 50, 0), "Leaf")), "Outer");
+  outer->blendMode = 1;
+  const std::string page =
+      modernPageOf(artList(group(artList(named(rectanglePath(0, 50, 50, 0), "Same")), "After"), std::move(outer)));
+  const std::string body = drawBody(page);
+  EXPECT_THAT(
+      between(body, "// art/Outer", "// art/Outer/"),
+      HasSubstr(line("ctx.globalCompositeOperation = \"multiply\";") + line("var isolated1 = isolatedLayer(ctx);")));
+  EXPECT_THAT(between(body, "// art/Outer/Leaf", "// art/Outer/Inner"), HasSubstr(line("isolated1.fill();")));
+  EXPECT_THAT(between(body, "// art/Outer/Inner", "// art/Outer/Inner/"),
+              HasSubstr(line("isolated1.globalCompositeOperation = \"screen\";") +
+                        line("var isolated2 = isolatedLayer(isolated1);")));
+  const std::string innerContent = between(body, "// art/Outer/Inner/Under", "// art/After");
+  EXPECT_THAT(innerContent, HasSubstr(line("isolated2.fill();")));
+  EXPECT_THAT(innerContent, HasSubstr(line("isolated2.restore();") + line("drawIsolatedLayer(isolated1, isolated2);") +
+                                      line("isolated1.restore();") + line("isolated1.restore();") +
+                                      line("drawIsolatedLayer(ctx, isolated1);")));
+  const std::string after = between(body, "// art/After", "\n    }");
+  EXPECT_THAT(after, HasSubstr(line("ctx.moveTo(0.000, 50.000);")));
+  EXPECT_THAT(after, Not(HasSubstr("isolated")));
+  EXPECT_THAT(page, HasSubstr("function isolatedLayer(ctx) {"));
+  EXPECT_THAT(page, HasSubstr("function drawIsolatedLayer(ctx, layerCtx) {"));
+  // A blended object that is no group blends alone, on the canvas.
+  EXPECT_THAT(modernPageOf(artList(blended("Blended", 1))), Not(HasSubstr("isolated")));
+}
+
 TEST(ModernPage, TheCanvasFollowsTheScreenDensityAndDrawsOnceThroughIt) {
   const std::string page = modernPageOf(artList(named(rectanglePath(10, 90, 40, 60), "R")));
   EXPECT_THAT(page,

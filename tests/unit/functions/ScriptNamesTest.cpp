@@ -4,9 +4,12 @@
 #include <set>
 #include <string>
 
+#include "export/art/IsolatedGroup.h"
+#include "export/document/ScreenDensity.h"
 #include "export/functions/DebugScript.h"
 #include "export/functions/ScriptNames.h"
 #include "export/functions/SupportScript.h"
+#include "export/page/PageStream.h"
 
 namespace CanvasExport {
 namespace {
@@ -28,6 +31,26 @@ TEST(ScriptNames, EveryGlobalOfTheSupportAndDebugScriptsIsReserved) {
   globals.insert(debugGlobals.begin(), debugGlobals.end());
   for (const std::string& name : globals)
     EXPECT_TRUE(isReservedName(name)) << name;
+}
+
+// A layer may be named after a function only the modern page declares, or a layer context of its
+// blended groups, on the original page.
+TEST(ScriptNames, TheModernPagesOwnFunctionsAndLayerContextsAreReservedThere) {
+  PageCapture capture;
+  writeFitToScreenFunction();
+  writePictureFunction();
+  writeIsolatedLayerFunctions();
+  const std::set<std::string> functions = declaredNames(capture.text(), "    ");
+  EXPECT_EQ(functions.size(), 4u);
+  const PageFormat before = pageFormat;
+  for (const bool isModern : {false, true}) {
+    pageFormat.isModern = isModern;
+    for (const std::string& name : functions)
+      EXPECT_EQ(isReservedName(name), isModern) << name;
+    EXPECT_EQ(safeName("isolated2"), isModern ? "_isolated2" : "isolated2");
+    EXPECT_EQ(safeName("isolated"), "isolated");
+  }
+  pageFormat = before;
 }
 
 // The timing functions are the script's functions of one argument t.
