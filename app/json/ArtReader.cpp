@@ -46,7 +46,7 @@ void readSymbol(const Object& object, model::Art& art) {
     art.symbol = symbol->index(object.value().context().definitionCount, "definition");
     object.value().context().referToDefinition(art.symbol, symbol->pointer());
   }
-  object.read("symbolMatrix", art.symbolTransform);
+  object.read("symbolMatrix", *art.symbolTransform);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ Json writeArt(const model::Art& art, bool withChildren) {
   putUnlessEmpty(out, "effects", writeEffects(art.effects));
   putUnlessEmpty(out, "render", writeRender(*art.render));
   putUnlessDefault(out, "symbol", art.symbol, fallback.symbol);
-  putUnlessDefault(out, "symbolMatrix", art.symbolTransform, fallback.symbolTransform);
+  putUnlessDefault(out, "symbolMatrix", *art.symbolTransform, *fallback.symbolTransform);
   putUnlessDefault(out, "plugin", art.pluginName, fallback.pluginName);
   putUnlessDefault(out, "pluginClipping", art.isPluginClipping, false);
   putUnlessEmpty(out, "image", writeImage(*art.image));

@@ -67,33 +67,37 @@ struct Image {
   Matrix matrix;
 };
 
+// The narrow fields first, each with its part below: a large drawing has tens of thousands of
+// objects, so they are packed without gaps.
 struct Art {
   ArtKind kind = ArtKind::Group;
-  std::string name;  // empty: the host reports its default name for the kind
+  int blendMode = 0;  // 0 normal
   bool isHidden = false;
   bool isLocked = false;
+  bool isClosed = false;
+  bool isGuide = false;
+  bool isPluginClipping = false;
+  int symbol = -1;
+
+  std::string name;  // empty: the host reports its default name for the kind
   // Front to back, as the host lists siblings.
   std::vector<std::unique_ptr<Art>> children;
 
-  // Path art.
+  // Path art; closed or not, a guide or not (above).
   std::vector<Segment> segments;
-  bool isClosed = false;
-  bool isGuide = false;
 
   Style style;
   double opacity = 1;
-  int blendMode = 0;  // 0 normal
   std::unique_ptr<Art> opacityMask;
   std::vector<LiveEffect> effects;  // applied after the object's paint
   Lazy<RenderMarkup> render;
 
-  // Symbol instance: index into Document::definitions, and definition-to-document transform.
-  int symbol = -1;
-  Matrix symbolTransform;
+  // Symbol instance: definition-to-document transform (lazy, as few objects are instances); the
+  // index into Document::definitions is symbol (above).
+  Lazy<Matrix> symbolTransform;
 
-  // Plug-in art: its result art is children.
+  // Plug-in art: its result art is children; whether it clips is isPluginClipping (above).
   std::string pluginName;
-  bool isPluginClipping = false;
 
   // Placed and raster art.
   Lazy<Image> image;

@@ -188,7 +188,7 @@ class BoundsPass {
       }
       case ArtKind::Symbol:
         if (art.symbol >= 0 && art.symbol < static_cast<int>(document_.definitions.size())) {
-          bounds = transformedRect(document_.definitions[art.symbol].art->bounds, art.symbolTransform);
+          bounds = transformedRect(document_.definitions[art.symbol].art->bounds, *art.symbolTransform);
         }
         break;
       case ArtKind::Placed:

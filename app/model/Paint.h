@@ -21,21 +21,21 @@ struct GradientPlacement {
 
 struct Colour {
   enum class Kind { Gray, Process, Pattern, Custom, Gradient, Rgb, None };
+  // The kind and the indices first, then the wide fields: every object holds two colours, so
+  // they are packed without gaps.
   Kind kind = Kind::None;
+  // Custom colour: index into Document::customColours, with the tint below.
+  int customColour = -1;
+  // Gradient paint: index into Document::gradients, with its placement below.
+  int gradient = -1;
+  // Pattern paint: index into Document::definitions, with its transform below.
+  int pattern = -1;
+
   // Gray: [0] (0 white .. 1 black); Process: cyan, magenta, yellow, black; Rgb: red, green, blue; all 0..1.
   double values[4] = {0, 0, 0, 0};
-
-  // Custom colour: index into Document::customColours, with a tint.
-  int customColour = -1;
   double tint = 1;
-
-  // Gradient paint: index into Document::gradients and where it lies on the art. (Lazy, as
-  // below: every object holds two colours, and few of them are gradients or patterns.)
-  int gradient = -1;
+  // Lazy, as few objects are painted with a gradient or a pattern.
   Lazy<GradientPlacement> placement;
-
-  // Pattern paint: index into Document::definitions.
-  int pattern = -1;
   Lazy<Matrix> patternTransform;
 
   static Colour rgb(double r, double g, double b) {
@@ -83,10 +83,10 @@ struct Stroke {
 struct Style {
   bool isFilled = false;
   bool isStroked = false;
-  Colour fill;
-  Stroke stroke;
   bool isClip = false;
   bool isEvenOdd = false;
+  Colour fill;
+  Stroke stroke;
 };
 
 }  // namespace lumetra::model

@@ -52,7 +52,7 @@ void SvgWriter::writeContent(const model::Art& art, std::string& out) {
     case model::ArtKind::TextFrame: writeTextFrame(art, {}, false, out); break;
     case model::ArtKind::Symbol: {
       out += "<g";
-      svg::appendMatrixAttribute(out, "transform", art.symbolTransform);
+      svg::appendMatrixAttribute(out, "transform", *art.symbolTransform);
       out += '>';
       withDefinition(art.symbol, [&](const model::Art& definition) { writeArt(definition, out); });
       out += "</g>";

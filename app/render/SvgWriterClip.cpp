@@ -45,7 +45,7 @@ void SvgWriter::writeClipGeometry(const model::Art& art, const model::Matrix& tr
     case model::ArtKind::TextFrame: writeTextFrame(art, transform, true, out); break;
     case model::ArtKind::Symbol:
       withDefinition(art.symbol, [&](const model::Art& definition) {
-        writeClipGeometry(definition, art.symbolTransform.then(transform), out);
+        writeClipGeometry(definition, art.symbolTransform->then(transform), out);
       });
       break;
     default:

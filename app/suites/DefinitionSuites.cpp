@@ -1,6 +1,8 @@
 // Symbols, patterns and plug-in art over the model's shared definitions.
 #include "host/suites/DefinitionSuites.h"
 
+#include <utility>
+
 #include "app/suites/AllSuites.h"
 #include "app/suites/Handles.h"
 #include "app/suites/HostContext.h"
@@ -21,7 +23,7 @@ const AISymbolSuite symbolSuite{
       return kNoErr;
     },
     .GetSymbolArtTransform = [](AIArtHandle handle, AIRealMatrix* transform) -> AIErr {
-      *transform = toHost(toArt(handle)->symbolTransform);
+      *transform = toHost(*std::as_const(*toArt(handle)).symbolTransform);
       return kNoErr;
     },
 };

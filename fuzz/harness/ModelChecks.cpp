@@ -27,7 +27,7 @@ void requireSaneArt(const model::Art& art, const model::Document& document) {
   }
   require(art.opacity >= 0 && art.opacity <= 1, "opacity outside 0..1");
   require(isFinite(art.bounds), "bounds not finite");
-  require(isFinite(art.symbolTransform) && isFinite(art.image->matrix), "matrix not finite");
+  require(isFinite(*art.symbolTransform) && isFinite(art.image->matrix), "matrix not finite");
   require(art.symbol >= -1 && art.symbol < static_cast<int>(document.definitions.size()), "symbol index out of range");
   for (const auto& child : art.children)
     requireSaneArt(*child, document);

@@ -138,7 +138,7 @@ void expectSameArt(const model::Art& expected, const model::Art& actual, const s
   expectSameEffects(expected.effects, actual.effects);
   EXPECT_EQ(*expected.render, *actual.render);
   EXPECT_EQ(expected.symbol, actual.symbol);
-  EXPECT_EQ(expected.symbolTransform, actual.symbolTransform);
+  EXPECT_EQ(*expected.symbolTransform, *actual.symbolTransform);
   EXPECT_EQ(expected.pluginName, actual.pluginName);
   EXPECT_EQ(expected.isPluginClipping, actual.isPluginClipping);
   expectSameImage(*expected.image, *actual.image);

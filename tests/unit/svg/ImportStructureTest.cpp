@@ -22,7 +22,7 @@ TEST(SvgImportStructure, SymbolsBecomeSharedDefinitionsWithPlacedInstances) {
   const auto& first = imported.art("first");
   ASSERT_EQ(first.kind, model::ArtKind::Symbol);
   EXPECT_EQ(first.symbol, 0);
-  EXPECT_EQ(first.symbolTransform, (model::Matrix{1, 0, 0, 1, 10, -20}));
+  EXPECT_EQ(*first.symbolTransform, (model::Matrix{1, 0, 0, 1, 10, -20}));
   EXPECT_EQ(imported.art("second").symbol, 0);
 }
 
