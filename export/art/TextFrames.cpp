@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Error.h"
+#include "host/suites/DocumentSuites.h"
 #include "host/suites/TextSuites.h"
 
 namespace CanvasExport {
@@ -22,7 +23,8 @@ std::string runText(const ATE::IGlyphRun& run, ASInt32 count) {
 
 // Runs of one style are joined into a piece that starts at its first run's origin and takes
 // everything else from its last run.
-void drawLine(Canvas& canvas, const ATE::ITextLine& line, const AIRealMatrix& frameMatrix, int depth) {
+void drawLine(Canvas& canvas, const ATE::ITextLine& line, const AIRealMatrix& frameMatrix, const AIRealRect& bounds,
+              int depth) {
   std::string piece;
   TextRunStyle previous;
   bool isNewPiece = true;
@@ -33,7 +35,7 @@ void drawLine(Canvas& canvas, const ATE::ITextLine& line, const AIRealMatrix& fr
     const std::string text = runText(run, count);
     TextRunStyle style = readRunStyle(canvas, run, frameMatrix, depth);
     if (!isNewPiece && !(style == previous)) {
-      drawTextPiece(canvas, piece, previous, depth);
+      drawTextPiece(canvas, piece, previous, bounds, depth);
       piece.clear();
       isNewPiece = true;
     }
@@ -45,7 +47,7 @@ void drawLine(Canvas& canvas, const ATE::ITextLine& line, const AIRealMatrix& fr
     previous = std::move(style);
     isNewPiece = false;
   }
-  if (!piece.empty()) drawTextPiece(canvas, piece, previous, depth);
+  if (!piece.empty()) drawTextPiece(canvas, piece, previous, bounds, depth);
 }
 
 }  // namespace
@@ -55,8 +57,10 @@ void drawTextFrame(Canvas& canvas, AIArtHandle art, int depth) {
   check(sAITextFrame->GetATETextFrame(art, &frameRef));
   const ATE::ITextFrame frame(frameRef);
   const AIRealMatrix frameMatrix = widened(frame.GetMatrix());
+  AIRealRect bounds;
+  check(sAIArt->GetArtBounds(art, &bounds));
   for (ATE::ITextLinesIterator lines = frame.GetTextLinesIterator(); lines.IsNotDone(); lines.Next()) {
-    drawLine(canvas, lines.Item(), frameMatrix, depth);
+    drawLine(canvas, lines.Item(), frameMatrix, bounds, depth);
   }
 }
 

@@ -33,6 +33,8 @@ bool operator==(const TextRunStyle& a, const TextRunStyle& b);
 void drawTextFrame(Canvas& canvas, AIArtHandle art, int depth);
 // In debug mode also writes the font comment lines of the run.
 TextRunStyle readRunStyle(Canvas& canvas, const ATE::IGlyphRun& run, const AIRealMatrix& frameMatrix, int depth);
-void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& style, int depth);
+// frameBounds: the frame's bounds in artwork coordinates.
+void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& style, const AIRealRect& frameBounds,
+                   int depth);
 
 }  // namespace CanvasExport

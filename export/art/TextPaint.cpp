@@ -1,7 +1,10 @@
 #include "export/art/TextPaint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "export/art/Colours.h"
 #include "export/art/Gradients.h"
@@ -104,12 +107,95 @@ void writeGlyphSpacePattern(Canvas& canvas, const AIPatternStyle& style, const A
   pageStream << lead << canvas.contextName << (isStroke ? ".strokeStyle" : ".fillStyle") << " = pattern;";
 }
 
+AIRealMatrix concatenated(const AIRealMatrix& first, const AIRealMatrix& then) {
+  AIRealMatrix result;
+  check(sAIRealMath->AIRealMatrixConcat(&first, &then, &result));
+  return result;
+}
+
+// How far a matrix stretches at most and at least (its singular values).
+std::pair<double, double> stretches(const AIRealMatrix& m) {
+  const double sum = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+  const double determinant = m.a * m.d - m.b * m.c;
+  const double root = std::sqrt(std::max(0.0, sum * sum - 4 * determinant * determinant));
+  return {std::sqrt((sum + root) / 2), std::sqrt(std::max(0.0, (sum - root) / 2))};
+}
+
+bool isRadial(const AIGradientStyle& style) {
+  int16_t type = kLinearGradient;
+  check(sAIGradient->GetGradientType(style.gradient, &type));
+  return type == kRadialGradient;
+}
+
+constexpr double largestTileSide = 4096;
+
+// A radial gradient that glyph space stretches unevenly is an ellipse there, which no canvas
+// gradient draws. Its circle is drawn on a hidden tile canvas covering the text in the
+// gradient's own coordinates, and the tile is the piece's pattern, mapped onto the ellipse.
+void writeGradientTile(Canvas& canvas, const AIGradientStyle& style, const AIRealMatrix& gradientToGlyphs,
+                       const AIRealRect& cover, int depth) {
+  // The text's bounds in the gradient's coordinates.
+  const AIRealMatrix artworkToGradient = inverted(style.matrix);
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool isFirst = true;
+  for (const AIRealPoint corner : {AIRealPoint{cover.left, cover.top}, AIRealPoint{cover.right, cover.top},
+                                   AIRealPoint{cover.left, cover.bottom}, AIRealPoint{cover.right, cover.bottom}}) {
+    const AIRealPoint p = mapped(artworkToGradient, corner);
+    left = isFirst ? p.h : std::min(left, p.h);
+    right = isFirst ? p.h : std::max(right, p.h);
+    top = isFirst ? p.v : std::min(top, p.v);
+    bottom = isFirst ? p.v : std::max(bottom, p.v);
+    isFirst = false;
+  }
+  // At least a tile pixel for each pixel of the canvas the text lands on.
+  const double toCanvas = stretches(concatenated(style.matrix, canvas.currentState().internalTransform)).first;
+  const double scale = std::min(
+      {toCanvas, largestTileSide / std::max(1e-9, right - left), largestTileSide / std::max(1e-9, bottom - top)});
+  // A pixel more on each side, so no edge of the tile's smoothing reaches the glyphs.
+  const double width = std::ceil((right - left) * scale) + 2, height = std::ceil((bottom - top) * scale) + 2;
+  const double originX = left - 1 / scale, originY = top - 1 / scale;
+
+  CanvasCollection& tiles = canvas.resources().gradientTiles;
+  const std::string id = "gradient" + std::to_string(tiles.size() + 1);
+  Canvas& tile = tiles.add(id, "document.getElementById(\"" + id + "\").getContext(\"2d\")", &canvas.resources());
+  tile.isHidden = true;
+  tile.width = width;
+  tile.height = height;
+  check(sAIRealMath->AIRealMatrixSetIdentity(&tile.currentState().internalTransform));
+  AIGradientStyle circle = style;
+  circle.matrix = AIRealMatrix{};
+  circle.gradientOrigin = {(style.gradientOrigin.h - originX) * scale, (style.gradientOrigin.v - originY) * scale};
+  circle.gradientLength = style.gradientLength * scale;
+  writeGradient(tile, circle, depth);
+  const std::string lead = "\n" + indent(depth);
+  pageStream << lead << tile.contextName << ".fillStyle = gradient;";
+  pageStream << lead << tile.contextName << ".fillRect(0, 0, " << static_cast<long long>(width) << ", "
+             << static_cast<long long>(height) << ");";
+
+  const AIRealMatrix tileToGradient{1 / scale, 0, 0, 1 / scale, originX, originY};
+  pageStream << lead << "gradient = " << canvas.contextName << ".createPattern(document.getElementById(\"" << id
+             << "\"), \"no-repeat\");";
+  pageStream << lead << "gradient.setTransform(new DOMMatrix([";
+  writeMatrix(concatenated(tileToGradient, gradientToGlyphs));
+  pageStream << "]));";
+}
+
 // The gradient carried into glyph space is written with the level mapping nothing more; the
 // level's own mapping stays for whatever else the piece paints.
-void writeGlyphSpaceGradient(Canvas& canvas, const AIGradientStyle& style, const AIRealMatrix& placement, int depth,
-                             bool isStroke) {
+void writeGlyphSpaceGradient(Canvas& canvas, const AIGradientStyle& style, const AIRealMatrix& placement,
+                             const AIRealRect& cover, int depth, bool isStroke) {
   State& state = canvas.currentState();
-  const AIGradientStyle gradient = rebased(style, artworkToGlyphs(state, placement));
+  const AIRealMatrix toGlyphs = artworkToGlyphs(state, placement);
+  const AIRealMatrix gradientToGlyphs = concatenated(style.matrix, toGlyphs);
+  const auto [most, least] = stretches(gradientToGlyphs);
+  if (isRadial(style) && most - least > 1e-6 * most) {
+    writeGradientTile(canvas, style, gradientToGlyphs, cover, depth);
+    (isStroke ? state.strokeStyle : state.fillStyle) = "gradient";
+    pageStream << "\n"
+               << indent(depth) << canvas.contextName << (isStroke ? ".strokeStyle" : ".fillStyle") << " = gradient;";
+    return;
+  }
+  const AIGradientStyle gradient = rebased(style, toGlyphs);
   const bool wasSymbol = state.isProcessingSymbol;
   const AIRealMatrix mapping = state.internalTransform;
   state.isProcessingSymbol = false;
@@ -128,10 +214,10 @@ bool isPaintServer(const AIColor& colour) {
   return colour.kind == kGradient || colour.kind == kPattern;
 }
 
-void writeGlyphSpacePaint(Canvas& canvas, const AIColor& paint, const AIRealMatrix& placement, int depth,
-                          bool isStroke) {
+void writeGlyphSpacePaint(Canvas& canvas, const AIColor& paint, const AIRealMatrix& placement, const AIRealRect& cover,
+                          int depth, bool isStroke) {
   if (paint.kind == kPattern) writeGlyphSpacePattern(canvas, paint.c.p, placement, depth, isStroke);
-  if (paint.kind == kGradient) writeGlyphSpaceGradient(canvas, paint.c.b, placement, depth, isStroke);
+  if (paint.kind == kGradient) writeGlyphSpaceGradient(canvas, paint.c.b, placement, cover, depth, isStroke);
 }
 
 }  // namespace CanvasExport

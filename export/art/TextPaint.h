@@ -8,8 +8,8 @@ namespace CanvasExport {
 
 bool isPaintServer(const AIColor& colour);
 // A gradient or pattern as the fill or the stroke style, inside the piece's own level, after its
-// placement transform.
-void writeGlyphSpacePaint(Canvas& canvas, const AIColor& paint, const AIRealMatrix& placement, int depth,
-                          bool isStroke);
+// placement transform. `cover` holds what the piece paints, in artwork coordinates.
+void writeGlyphSpacePaint(Canvas& canvas, const AIColor& paint, const AIRealMatrix& placement, const AIRealRect& cover,
+                          int depth, bool isStroke);
 
 }  // namespace CanvasExport

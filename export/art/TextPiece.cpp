@@ -39,9 +39,16 @@ void writeTextCall(const Canvas& canvas, const char* call, const std::string& te
   pageStream << ");";
 }
 
+// The frame's bounds, grown by half the stroke's width when the piece is stroked.
+AIRealRect paintedArea(const TextRunStyle& style, AIRealRect bounds) {
+  const double margin = style.hasStroke ? style.stroke.width / 2 : 0;
+  return {bounds.left - margin, bounds.top + margin, bounds.right + margin, bounds.bottom - margin};
+}
+
 }  // namespace
 
-void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& style, int depth) {
+void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& style, const AIRealRect& frameBounds,
+                   int depth) {
   writeFont(canvas, style, depth);
   const int calledDepth = depth;
   const bool hasPaintServerFill = style.hasFill && isPaintServer(style.fillColour);
@@ -56,7 +63,7 @@ void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& 
   }
   if (style.hasFill) {
     if (hasPaintServerFill) {
-      writeGlyphSpacePaint(canvas, style.fillColour, style.matrix, depth, false);
+      writeGlyphSpacePaint(canvas, style.fillColour, style.matrix, paintedArea(style, frameBounds), depth, false);
     } else {
       writeFillStyle(canvas, style.fillColour, depth);
     }
@@ -64,7 +71,8 @@ void drawTextPiece(Canvas& canvas, const std::string& text, const TextRunStyle& 
   }
   if (style.hasStroke) {
     writeStrokeStyle(canvas, style.stroke, depth);
-    if (hasPaintServerStroke) writeGlyphSpacePaint(canvas, style.stroke.color, style.matrix, depth, true);
+    if (hasPaintServerStroke)
+      writeGlyphSpacePaint(canvas, style.stroke.color, style.matrix, paintedArea(style, frameBounds), depth, true);
     writeTextCall(canvas, ".strokeText", text, style.matrix, hasOwnLevel, depth);
   }
   if (hasOwnLevel) canvas.setStateDepth(calledDepth);

@@ -92,6 +92,7 @@ void Document::writePage() {
   pageStream << "\n </head>"
              << "\n <body onload=\"init()\">";
   canvases.writeElements();
+  resources->gradientTiles.writeElements();
   resources->images.writeImageElements();
   if (debugMode) writeDebugReport(*this);
   pageStream << "\n </body>"

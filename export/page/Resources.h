@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "export/page/Canvas.h"
 #include "export/page/ImageCollection.h"
 #include "export/page/PatternCollection.h"
 #include "export/page/PictureBudget.h"
@@ -15,6 +16,8 @@ struct DocumentResources {
   std::string folder;  // ends with the path separator
   PictureBudget pictures;
   bool drawsIsolatedLayers = false;  // the page needs its layer functions
+  // Hidden canvases that hold radial gradients for text that stretches them into ellipses.
+  CanvasCollection gradientTiles;
 };
 
 }  // namespace CanvasExport
