@@ -6,6 +6,7 @@
 
 #include "app/cli/HugePageHeap.h"
 #include "app/json/JsonReader.h"
+#include "app/suites/PaintConversion.h"
 #include "app/svg/document/SvgImporter.h"
 
 namespace lumetra::cli {
@@ -92,6 +93,12 @@ LoadedDocument loadDocument(const std::filesystem::path& input, const model::Fil
   LoadedDocument loaded = input == "-" ? loadStandardInput(files, format) : loadFile(input, files, format);
   // Any document is marked for the modern page; an SVG was imported for it as well.
   if (isForModernPage) loaded.document.pageFormat = model::PageFormat::Modern;
+  // Only the modern page draws dashes.
+  if (loaded.document.pageFormat == model::PageFormat::Modern) {
+    const std::string name = input == "-" ? stdinName : input.string();
+    for (const std::string& warning : suites::cutDashArrayWarnings(loaded.document))
+      loaded.warnings.push_back(name + ": " + warning);
+  }
   return loaded;
 }
 

@@ -1,6 +1,7 @@
 #include "app/suites/PaintConversion.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "app/suites/Handles.h"
 
@@ -79,11 +80,79 @@ void writeHostPathStyle(const model::Document& document, const model::Style& sty
   host.stroke.join = static_cast<AILineJoin>(style.stroke.join);
   host.stroke.miterLimit = style.stroke.miterLimit;
   host.stroke.dash.offset = style.stroke.dashOffset;
-  const size_t dashes = std::min<size_t>(style.stroke.dashes.size(), std::size(host.stroke.dash.array));
+  const size_t dashes = heldDashEntries(style.stroke.dashes);
   host.stroke.dash.length = static_cast<int32_t>(dashes);
   std::copy_n(style.stroke.dashes.begin(), dashes, host.stroke.dash.array);
   host.clip = style.isClip;
   host.evenodd = style.isEvenOdd;
+}
+
+namespace {
+
+std::string entryList(const std::vector<double>& dashes, size_t count) {
+  std::ostringstream text;
+  for (size_t i = 0; i < count; ++i)
+    text << (i ? ", " : "") << dashes[i];
+  return text.str();
+}
+
+// The cut arrays of the art and all below it, in drawing order of the tree.
+void collectCutDashes(const model::Art& art, std::vector<const std::vector<double>*>& cut) {
+  // What fits, or repeats a run that fits, is held whole.
+  if (art.style.isStroked && dashPeriod(art.style.stroke.dashes) > hostDashEntries) {
+    cut.push_back(&art.style.stroke.dashes);
+  }
+  for (const auto& child : art.children)
+    collectCutDashes(*child, cut);
+}
+
+void warnOfCutDashes(const std::string& owner, const model::Art& art, std::vector<std::string>& warnings) {
+  std::vector<const std::vector<double>*> cut;
+  collectCutDashes(art, cut);
+  if (cut.empty()) return;
+  const std::vector<double>& first = *cut.front();
+  std::string line = owner + ": a dash array of " + std::to_string(first.size()) + " entries (" +
+                     entryList(first, first.size()) + ") is drawn with its first " + std::to_string(hostDashEntries) +
+                     " (" + entryList(first, hostDashEntries) + "), as many as a stroke holds";
+  if (cut.size() == 2) line += "; 1 more stroke of it likewise";
+  if (cut.size() > 2) line += "; " + std::to_string(cut.size() - 1) + " more strokes of it likewise";
+  warnings.push_back(std::move(line));
+}
+
+// Names on one line, as the exporter's warnings write them.
+std::string quotedName(const std::string& name) {
+  std::string text = "\"";
+  for (const char c : name)
+    text += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? ' ' : c;
+  return text + "\"";
+}
+
+}  // namespace
+
+size_t dashPeriod(const std::vector<double>& dashes) {
+  for (size_t period = 1; period < dashes.size(); ++period) {
+    if (dashes.size() % period != 0) continue;
+    bool repeats = true;
+    for (size_t i = period; i < dashes.size() && repeats; ++i)
+      repeats = dashes[i] == dashes[i - period];
+    if (repeats) return period;
+  }
+  return dashes.size();
+}
+
+size_t heldDashEntries(const std::vector<double>& dashes) {
+  if (dashes.size() <= hostDashEntries) return dashes.size();
+  return std::min(dashPeriod(dashes), hostDashEntries);
+}
+
+std::vector<std::string> cutDashArrayWarnings(const model::Document& document) {
+  std::vector<std::string> warnings;
+  for (const model::Layer& layer : document.layers)
+    warnOfCutDashes("layer " + quotedName(layer.title), *layer.group, warnings);
+  for (const model::Definition& definition : document.definitions)
+    warnOfCutDashes((definition.isSymbol ? "symbol " : "pattern ") + quotedName(definition.name), *definition.art,
+                    warnings);
+  return warnings;
 }
 
 }  // namespace lumetra::suites

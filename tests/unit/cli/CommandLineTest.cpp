@@ -132,6 +132,26 @@ TEST_F(CommandLineTest, ModernPageIsChosenOnTheCommandLineOrInTheDocument) {
   EXPECT_NE(readFile(page).find("ctx.lineTo(20.0, 0.0);"), std::string::npos);
 }
 
+// Only the modern page draws dashes, so only it warns of arrays longer than a stroke holds.
+TEST_F(CommandLineTest, TheModernPageWarnsOfDashArraysCutToWhatAStrokeHolds) {
+  const fs::path input = write("dashes.svg",
+                               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">\n"
+                               "<g id=\"Lines\">\n"
+                               "<path d=\"M0 5 H40\" stroke=\"#000\" stroke-dasharray=\"8 2 4 2 2\"/>\n"
+                               "<path d=\"M0 15 H40\" stroke=\"#000\" stroke-dasharray=\"1 1 2 2 3 3 4 4\"/>\n"
+                               "</g>\n</svg>\n");
+  const fs::path page = folder / "dashes.html";
+  const Result modern = runLumetra({"export", input.string(), "-o", page.string(), "--no-open", "--modern"}, folder);
+  EXPECT_EQ(modern.exitCode, 0);
+  EXPECT_EQ(modern.err, "lumetra: warning: " + input.string() +
+                            ": layer \"Lines\": a dash array of 8 entries (1, 1, 2, 2, 3, 3, 4, 4) is drawn with its "
+                            "first 6 (1, 1, 2, 2, 3, 3), as many as a stroke holds\n");
+  EXPECT_NE(readFile(page).find("ctx.setLineDash([8.000, 2.000, 4.000, 2.000, 2.000]);"), std::string::npos);
+  const Result specified = runLumetra({"export", input.string(), "-o", page.string(), "--no-open"}, folder);
+  EXPECT_EQ(specified.exitCode, 0);
+  EXPECT_EQ(specified.err, "");
+}
+
 TEST_F(CommandLineTest, FailuresSayWhatIsWrongAndExitNonZero) {
   const fs::path broken = write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<g>\n</svg>");
   const fs::path input = write("art.svg", smallSvg);
