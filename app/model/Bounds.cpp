@@ -6,41 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/model/CubicSpan.h"
 #include "app/model/Document.h"
 #include "app/model/StrokeReach.h"
 
 namespace lumetra::model {
 namespace {
-
-// The parameters in (0, 1) where one cubic coordinate polynomial has an extremum: at most two.
-struct Extrema {
-  double t[2];
-  int count = 0;
-  void add(double value) {
-    if (value > 0 && value < 1) t[count++] = value;
-  }
-};
-
-void addCubicExtrema(double p0, double p1, double p2, double p3, Extrema& extrema) {
-  const double a = -p0 + 3 * p1 - 3 * p2 + p3;
-  const double b = 2 * (p0 - 2 * p1 + p2);
-  const double c = p1 - p0;
-  if (std::abs(a) < 1e-12) {
-    if (std::abs(b) > 1e-12) extrema.add(-c / b);
-    return;
-  }
-  const double discriminant = b * b - 4 * a * c;
-  if (discriminant < 0) return;
-  const double root = std::sqrt(discriminant);
-  extrema.add((-b + root) / (2 * a));
-  extrema.add((-b - root) / (2 * a));
-}
-
-Point cubicAt(Point p0, Point p1, Point p2, Point p3, double t) {
-  const double u = 1 - t;
-  const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
-  return {w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y};
-}
 
 Rect pathGeometryBounds(const Art& path) {
   Rect bounds;
@@ -49,16 +20,7 @@ Rect pathGeometryBounds(const Art& path) {
   for (size_t i = 0; i < n; ++i) {
     bounds.include(segments[i].anchor);
     if (i + 1 == n && !path.isClosed) break;
-    const Segment& from = segments[i];
-    const Segment& to = segments[(i + 1) % n];
-    Extrema x, y;
-    addCubicExtrema(from.anchor.x, from.out.x, to.in.x, to.anchor.x, x);
-    addCubicExtrema(from.anchor.y, from.out.y, to.in.y, to.anchor.y, y);
-    for (const Extrema& extrema : {x, y}) {
-      for (int i = 0; i < extrema.count; ++i) {
-        bounds.include(cubicAt(from.anchor, from.out, to.in, to.anchor, extrema.t[i]));
-      }
-    }
+    includeSpanExtrema(bounds, segments[i], segments[(i + 1) % n]);
   }
   return bounds;
 }

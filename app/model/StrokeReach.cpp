@@ -6,18 +6,14 @@
 #include <cmath>
 #include <vector>
 
+#include "app/model/CubicSpan.h"
+
 namespace lumetra::model {
 namespace {
 
 // Pieces per curved segment: the sides of the pieces stay within a thousandth of the width of
 // the true offset for turns up to a right angle.
 constexpr int curvePieces = 16;
-
-Point at(Point p0, Point p1, Point p2, Point p3, double t) {
-  const double u = 1 - t;
-  const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
-  return {w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y};
-}
 
 struct Direction {
   double x = 0, y = 0;
@@ -101,22 +97,29 @@ class Reach {
  private:
   enum class Ends { Joined, Capped, CappedStart, CappedEnd, Open };
 
-  // Everything the span adds lies within the bounds: the points of its curve are inside its
-  // control points' box, each within half the width of its sides and round sliver joins; its
-  // anchors within the reach of a join or a cap. With a margin for rounding.
+  // Everything the span adds lies within the bounds: the points of its curve are inside the box
+  // of its anchors and extrema, each within half the width of its sides and round sliver joins;
+  // its anchors within the reach of a join or a cap. With a margin for rounding, and for the
+  // extrema's own (coefficients below 1e-12 count as none).
   bool isWithinBounds(const Segment& from, const Segment& to) const {
     Rect box;
     for (Point p : {from.anchor, from.out, to.in, to.anchor})
       box.include(p);
     const double scale = std::max({std::abs(box.left), std::abs(box.right), std::abs(box.top), std::abs(box.bottom)});
-    const double margin = 1e-9 * (scale + anchorReach_);
+    const double margin = 1e-9 * (scale + anchorReach_) + 1e-10;
     const auto isInside = [this](const Rect& r, double by) {
       return r.left - by >= bounds_.left && r.right + by <= bounds_.right && r.top + by <= bounds_.top &&
              r.bottom - by >= bounds_.bottom;
     };
     const auto around = [](Point p) { return Rect{p.x, p.y, p.x, p.y}; };
-    return isInside(box, half_ + margin) && isInside(around(from.anchor), anchorReach_ + margin) &&
-           isInside(around(to.anchor), anchorReach_ + margin);
+    if (!isInside(around(from.anchor), anchorReach_ + margin) || !isInside(around(to.anchor), anchorReach_ + margin))
+      return false;
+    // The control points' box holds the curve; where it reaches too far, the curve's own may not.
+    if (isInside(box, half_ + margin)) return true;
+    Rect curve = around(from.anchor);
+    curve.include(to.anchor);
+    includeSpanExtrema(curve, from, to);
+    return isInside(curve, half_ + margin);
   }
 
   // The spans [first, first + count) as the stroke follows them: their sides, the joins between
@@ -139,7 +142,7 @@ class Reach {
       const Segment& to = segments[(first + k + 1) % n];
       const bool isStraight = from.out == from.anchor && to.in == to.anchor;
       for (int piece = 1; !isStraight && piece < curvePieces; ++piece)
-        keep(at(from.anchor, from.out, to.in, to.anchor, static_cast<double>(piece) / curvePieces), false);
+        keep(cubicAt(from.anchor, from.out, to.in, to.anchor, static_cast<double>(piece) / curvePieces), false);
       keep(to.anchor, true);
     }
     if (kept.size() == 1) {
@@ -189,6 +192,10 @@ class Reach {
   // directions, turning the short way from one to the other, meets an axis. Its ends are where
   // the sides of the pieces around the centre end, already in the bounds.
   void addArcAxes(Point centre, Direction from, Direction to) {
+    // Both ends strictly within one quadrant (and not so close to an axis that a product below
+    // vanishes): the short arc between them meets no axis.
+    const auto isClear = [](double a, double b) { return a * b > 0 && std::abs(a) > 1e-150 && std::abs(b) > 1e-150; };
+    if (isClear(from.x, to.x) && isClear(from.y, to.y)) return;
     const double turn = cross(from, to);
     for (Direction axis : {Direction{1, 0}, Direction{-1, 0}, Direction{0, 1}, Direction{0, -1}}) {
       if (cross(from, axis) * turn >= 0 && cross(axis, to) * turn >= 0 &&
