@@ -97,6 +97,14 @@ std::vector<Stop> spreadStops(const std::vector<Stop>& stops, Spread spread, int
   return out;
 }
 
+// Where a point lies along a radial gradient focused inside its circle, in periods (1 on the
+// circle): the t with |point - focus - t * (centre - focus)| = t * r. `inside` is r² - |centre - focus|².
+double periodAt(Point point, Point focus, Point centre, double inside) {
+  const double qx = point.x - focus.x, qy = point.y - focus.y;
+  const double along = qx * (centre.x - focus.x) + qy * (centre.y - focus.y);
+  return (-along + std::sqrt(along * along + inside * (qx * qx + qy * qy))) / inside;
+}
+
 constexpr int maxSpreadPeriods = 1024;
 // The page writes stop offsets with two decimals: over more periods than this, a period's stops
 // would drift by more than a twentieth of it.
@@ -167,18 +175,21 @@ std::optional<ResolvedPaint> gradientPaint(ImportContext& context, pugi::xml_nod
     const char* fy = chainAttribute(chain, "fy");
     const Point focus{fx ? lengthValue(fx, centre.x, Axis::X, frame) : centre.x,
                       fy ? lengthValue(fy, centre.y, Axis::Y, frame) : centre.y};
-    const bool isConcentric = focus == centre;
-    if (spread != Spread::Pad && isConcentric && !box.isEmpty) {
+    const double fdx = focus.x - centre.x, fdy = focus.y - centre.y;
+    // Period k of a focused gradient is the circle around focus + k * (centre - focus) of radius
+    // k * r, so the circle of the last period stands for the whole gradient. A focus on or beyond
+    // the circle has no such nesting and keeps one period.
+    const double inside = r * r - (fdx * fdx + fdy * fdy);
+    if (spread != Spread::Pad && inside > 0 && !box.isEmpty) {
       double reach = 1;
       for (const Point& c : corners)
-        reach = std::max(reach, std::hypot(c.x - centre.x, c.y - centre.y) / r);
+        reach = std::max(reach, periodAt(c, focus, centre, inside));
       if (reach <= maxSpreadPeriods) lastPeriod = int(std::ceil(reach));
     }
-    g.origin = centre;
+    g.origin = {focus.x - lastPeriod * fdx, focus.y - lastPeriod * fdy};
     g.length = r * lastPeriod;
-    const double fdx = focus.x - centre.x, fdy = focus.y - centre.y;
     g.highlightAngle = std::atan2(fdy, fdx) * 180 / std::numbers::pi;
-    g.highlightLength = std::hypot(fdx, fdy) / g.length;
+    g.highlightLength = std::hypot(fdx, fdy) / r;
   }
   if (lastPeriod - firstPeriod > 1) stops = spreadStops(stops, spread, firstPeriod, lastPeriod);
 

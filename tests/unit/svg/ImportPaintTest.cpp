@@ -170,6 +170,24 @@ TEST(SvgImportPaint, ReflectedGradientRepeatsItsStopsOverThePaintedBox) {
   EXPECT_DOUBLE_EQ(fill.placement->length, 100);
 }
 
+// Period k of a focused radial gradient is the circle of k times the radius around the focus
+// moved k times the way to the centre; enough of them to cover the box, the focus kept.
+TEST(SvgImportPaint, ReflectedFocusedGradientGrowsAwayFromItsFocus) {
+  const auto imported = importFixture("gradient-linear-bounding-box-and-href.svg");
+  const auto& fill = imported.art("focusReflect").style.fill;
+  ASSERT_EQ(fill.kind, model::Colour::Kind::Gradient);
+  // Centre (50, 50), radius 40, focus (70, 50): the corner (100, 0) lies 2.26 periods out.
+  const auto& stops = imported.document.gradients.at(std::size_t(fill.gradient)).stops;
+  ASSERT_EQ(stops.size(), 6u);
+  expectRgb(stops[2].colour, 0, 0, 1);  // the second period runs back from blue
+  EXPECT_NEAR(stops[4].rampPoint, 200.0 / 3, 1e-9);
+  EXPECT_NEAR(fill.placement->length, 120, 1e-9);
+  EXPECT_NEAR(fill.placement->origin.x, 10, 1e-9);
+  EXPECT_NEAR(fill.placement->origin.y, -50, 1e-9);
+  EXPECT_NEAR(fill.placement->highlightLength, 0.5, 1e-9);  // the focus stays at (70, 50)
+  EXPECT_NEAR(fill.placement->highlightAngle, 0, 1e-9);
+}
+
 TEST(SvgImportPaint, GradientsThePageCannotDrawAreReplaced) {
   const auto imported = importFixture("gradient-linear-bounding-box-and-href.svg");
   expectRgb(imported.art("solid").style.fill, 0, 1, 0);  // a single stop
