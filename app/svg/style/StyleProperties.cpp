@@ -344,6 +344,7 @@ ComputedStyle inheritedFrom(const ComputedStyle& parent) {
   style.isOverflowVisible = initial.isOverflowVisible;
   style.maskType.clear();
   style.backgroundColour = initial.backgroundColour;
+  style.text.alignmentBaseline.reset();
   return style;
 }
 

@@ -27,7 +27,21 @@ bool isSpacePreservedAt(pugi::xml_node element) {
 ComputedStyle inheritable(const ComputedStyle& parent) {
   ComputedStyle style = parent;
   style.text.baselineShift = 0;
+  style.text.alignmentBaseline.reset();
   return style;
+}
+
+// Chromium sets a text of characters alone on its alignment baseline as on its dominant
+// baseline; how it aligns spans of a line with each other is not drawn.
+void applyAlignmentBaselines(TextContent& content) {
+  for (TextSpan& span : content.spans) {
+    const auto alignment = span.style.text.alignmentBaseline;
+    if (!alignment || *alignment == Baseline::Alphabetic) continue;
+    if (content.spans.size() == 1)
+      span.style.text.dominantBaseline = *alignment;
+    else
+      span.style.text.hasUnsupportedBaseline = true;
+  }
 }
 
 class Collector {
@@ -140,6 +154,7 @@ TextContent collectTextContent(ImportContext& context, pugi::xml_node text, cons
     span.first = std::min(span.first, span.end);
   }
   content.spans[0].end = characters.size();
+  applyAlignmentBaselines(content);
   applyPositions(content, scope);
   return content;
 }

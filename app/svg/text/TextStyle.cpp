@@ -156,7 +156,8 @@ bool apply(ComputedStyle& style, const std::string& name, std::string_view value
     text.hasUnsupportedBaseline = !value;
     text.dominantBaseline = value.value_or(Baseline::Alphabetic);
   } else if (name == "alignment-baseline") {
-    text.hasUnsupportedBaseline = !baseline(word) || *baseline(word) != Baseline::Alphabetic;
+    text.alignmentBaseline = baseline(word);
+    text.hasUnsupportedBaseline = !text.alignmentBaseline;
   } else if (name == "baseline-shift") {
     if (word == "baseline") {
       text.baselineShift = 0;
@@ -189,8 +190,10 @@ bool applyTextProperty(ComputedStyle& style, std::string_view name, std::string_
   if (!isTextProperty(name)) return false;
   if (trim(value) == "inherit") {
     const double shift = style.text.baselineShift;
+    const auto alignment = style.text.alignmentBaseline;
     style.text = parent.text;
     if (name != "baseline-shift") style.text.baselineShift = shift;
+    if (name != "alignment-baseline") style.text.alignmentBaseline = alignment;
     return true;
   }
   return apply(style, std::string(name), trim(value), parent);

@@ -2,6 +2,7 @@
 // The text properties of an element after cascade and inheritance: font, anchor, spacing and
 // what text can ask for that the host cannot show.
 
+#include <optional>
 #include <string_view>
 
 #include "app/text/FontRequest.h"
@@ -30,7 +31,8 @@ struct TextStyle {
   bool isKerningOff = false;
   Baseline dominantBaseline = Baseline::Alphabetic;
   // Not inherited: the text builder clears them for each child element.
-  double baselineShift = 0;  // user units, upwards
+  double baselineShift = 0;                   // user units, upwards
+  std::optional<Baseline> alignmentBaseline;  // alignment-baseline, where given and known
   bool hasUnsupportedBaseline = false;
 };
 

@@ -340,6 +340,29 @@ TEST(SvgTextImport, DominantBaselinesMoveTheTextAsTheBrowserDoes) {
   }
 }
 
+// On a text of characters alone, Chromium takes alignment-baseline for the dominant baseline.
+// It is not inherited; between the spans of a line it is not drawn and says so.
+TEST(SvgTextImport, AlignmentBaselineOfATextMovesItAsItsDominantBaseline) {
+  struct Case {
+    const char* markup;
+    double offset;
+    bool isWarned;
+  };
+  const Case cases[] = {
+      {"<text x=\"10\" y=\"100\" alignment-baseline=\"middle\">H</text>", 27.34, false},
+      {"<text x=\"10\" y=\"100\" style=\"alignment-baseline:hanging\">H</text>", 74.4, false},
+      {"<g alignment-baseline=\"middle\"><text x=\"10\" y=\"100\">H</text></g>", 0, false},
+      {"<text x=\"10\" y=\"100\" alignment-baseline=\"middle\">H<tspan>i</tspan></text>", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.markup);
+    const Imported imported =
+        importText(std::string("<g font-family=\"DejaVu Sans\" font-size=\"100\">") + c.markup + "</g>");
+    EXPECT_NEAR(-imported.run(0, 0).origin.y, 100 + c.offset, 0.01);
+    EXPECT_EQ(imported.warned("baseline alignment"), c.isWarned);
+  }
+}
+
 // Latin letters of vertical text lie sideways: the line is turned a quarter clockwise about its
 // start and centred on its central baseline.
 TEST(SvgTextImport, VerticalTextIsTheLineTurnedSideways) {
