@@ -1,5 +1,7 @@
 #include "app/svg/effects/Filter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "app/model/LiveEffects.h"
@@ -60,6 +62,42 @@ std::optional<DropShadow> cssDropShadow(std::string_view text) {
     shadow.colour = colour->rgba;
   }
   return shadow;
+}
+
+// The lengths of a filter function's arguments, in user units; colours and keywords are passed by.
+std::vector<double> functionLengths(std::string_view arguments) {
+  std::vector<double> lengths;
+  std::size_t pos = 0;
+  while (pos < arguments.size()) {
+    const std::size_t end = std::min(arguments.find_first_of(" \t\n\r,", pos), arguments.size());
+    if (const auto length = parseLength(arguments.substr(pos, end - pos));
+        length && length->unit != LengthUnit::Percent)
+      lengths.push_back(resolveLength(*length, {}));
+    pos = end + 1;
+  }
+  return lengths;
+}
+
+// As the browser sizes the region of filter functions: a blur reaches three deviations out, a
+// drop shadow its offset and three of its deviations.
+double filterFunctionReach(std::string_view filter) {
+  double reach = 0;
+  for (std::size_t at = 0; at < filter.size();) {
+    const std::size_t open = filter.find('(', at);
+    if (open == std::string_view::npos) break;
+    std::size_t close = open, depth = 0;
+    for (; close < filter.size(); ++close) {
+      if (filter[close] == '(') ++depth;
+      if (filter[close] == ')' && --depth == 0) break;
+    }
+    const std::string_view name = trim(filter.substr(at, open - at));
+    const auto lengths = functionLengths(filter.substr(open + 1, close - open - 1));
+    if (name == "blur" && !lengths.empty()) reach += 3 * lengths[0];
+    if (name == "drop-shadow" && lengths.size() >= 2)
+      reach += std::max(std::abs(lengths[0]), std::abs(lengths[1])) + (lengths.size() > 2 ? 3 * lengths[2] : 0);
+    at = close + 1;
+  }
+  return reach;
 }
 
 Box transformedBox(const Box& box, const Matrix& m) {
@@ -128,6 +166,13 @@ std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& st
     for (const pugi::xml_node filter : plan.filters)
       if (const auto region = filterRegion(filter, userBox, inner, style))
         reach.include(clippedTo(transformedBox(*region, ctm), plan.pageArea));
+    if (plan.functionReach > 0) {
+      const Box drawn = transformedBox(userBox, ctm);
+      const double outset = strokeOutset(*art) + plan.functionReach * ctm.meanScale();
+      const Box around{drawn.left - outset, drawn.top - outset, drawn.right + outset, drawn.bottom + outset,
+                       drawn.isEmpty};
+      reach.include(clippedTo(around, plan.pageArea));
+    }
   }
   std::unique_ptr<model::Art> group;
   if (plan.kind == FilterPlan::Kind::Raster) {
@@ -179,6 +224,7 @@ FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const Comp
   plan.elementImages = findElementImages(context, plan.filters);
   plan.markup.defs = elementMarkup(context, plan.filters, wrapperRedirects(plan.elementImages));
   plan.markup.filter = style.filter;
+  plan.functionReach = filterFunctionReach(style.filter);
   plan.markup.space = toModel(artworkFlip() * ctm);
   return plan;
 }

@@ -20,6 +20,9 @@ struct FilterPlan {
   std::vector<ElementImage> elementImages;
   // What can show of the page, in its coordinates: a filter region paints no further.
   Box pageArea;
+  // How far the filter functions of the property (blur(), drop-shadow()) paint beyond the
+  // object, in its user units.
+  double functionReach = 0;
 };
 
 // The filter region in the element's user space, given the element's bounding box there;

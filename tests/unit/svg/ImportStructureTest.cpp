@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -131,6 +132,29 @@ TEST(SvgImportStructure, OtherFiltersAreRenderedFromTheSourceMarkup) {
   // The picture covers the filter region in whole pixels: -10% .. 120% of the 10 × 10 box.
   EXPECT_DOUBLE_EQ(art.bounds.left, -1);
   EXPECT_DOUBLE_EQ(art.bounds.right, 11);
+}
+
+// Filter functions paint as far as the browser sizes their region: a blur three deviations out,
+// a drop shadow its offset and three of its deviations; under the element's transform.
+TEST(SvgImportStructure, FilterFunctionPicturesReachOverTheirBlurAndShadow) {
+  const auto imported = importFixture("filter-drop-shadows-and-others.svg");
+  struct Case {
+    const char* name;
+    double left, right;
+  };
+  const double mm = 96 / 25.4;
+  const Case cases[] = {
+      {"functions", std::floor(40 - 6 * mm), std::ceil(60 + 6 * mm)},  // 3 deviations of 1mm, scaled by 2
+      {"functionsShadowed", 50 - 7, 60 + 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto& art = imported.art(c.name);
+    ASSERT_EQ(art.effects.size(), 1u);
+    EXPECT_NE(art.effects[0].name, "Adobe Drop Shadow");
+    EXPECT_DOUBLE_EQ(art.bounds.left, c.left);
+    EXPECT_DOUBLE_EQ(art.bounds.right, c.right);
+  }
 }
 
 TEST(SvgImportStructure, ImagesFromDataUrisAndLocalFiles) {
