@@ -9,6 +9,7 @@
 
 #include "export/art/ArtWalker.h"
 #include "export/art/Colours.h"
+#include "export/art/Gradients.h"
 #include "export/art/LineDash.h"
 #include "export/page/PageStream.h"
 #include "export/page/TextUtilities.h"
@@ -276,6 +277,13 @@ void paintPath(Canvas& canvas, const AIPathStyle& style, int depth) {
   }
   if (style.strokePaint) {
     writeStrokeStyle(canvas, style.stroke, depth);
+    if (style.stroke.color.kind == kGradient && pageFormat.strokesWithGradients()) {
+      // Written every time, as a gradient fill is; a gradient whose matrix the canvas must apply
+      // raises the depth, and the stroke is drawn under that transform.
+      writeGradient(canvas, style.stroke.color.c.b, depth);
+      canvas.currentState().strokeStyle = "gradient";
+      writeCall(canvas, depth, ".strokeStyle = gradient;");
+    }
     writeCall(canvas, depth, ".stroke();");
   }
 }

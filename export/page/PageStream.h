@@ -28,6 +28,8 @@ struct PageFormat {
   // Pattern fills are placed by the pattern's own transform (CanvasPattern.setTransform) instead
   // of a transform of the canvas at a level of their own.
   bool placesPatternTiles() const { return isModern; }
+  // Gradient strokes are the context's stroke style rather than the area of the stroke filled.
+  bool strokesWithGradients() const { return isModern; }
   // Pixels per unit of pattern tiles: twice as many keep them sharp on high-density screens.
   double tileScale() const { return isModern ? 2 : 1; }
   // The main canvas's backing store follows the screen's pixel density, and each picture (PNG

@@ -1,7 +1,7 @@
 // The page for current browsers (`lumetra export --modern`) against Chromium's drawing of the SVG:
 // a dashed stroke, an odd dash array of five entries (ten in all, as SVG repeats it), a multiplied
-// shape over a gradient, a multiplied group of overlapping shapes (blended as a whole) and a
-// transformed pattern fill, each in one
+// shape over a gradient, a multiplied group of overlapping shapes (blended as a whole), a
+// transformed pattern fill and gradient strokes, each in one
 // tiny file under tests/fixtures/svg/modern, on an ordinary screen and on one of twice the density;
 // and pictures (tests/fixtures/svg/modern/pictures), drawn from the file made for the screen.
 import { test } from 'node:test';
@@ -18,9 +18,10 @@ const pictureDir = path.join(fixtureDir, 'pictures');
 const modern = ['--modern'];
 const pictureFiles = (...names) => names.map((name) => ({ category: 'pictures', file: path.join(pictureDir, name) }));
 
-// Solid dashes, a blend drawn normally or tiles placed by whole pixels cost these files 2% to 10%;
-// a group whose children blend with one another too, 6%; the odd array cut to six entries, 40%.
-test('the modern page draws dashes, blends and transformed patterns as Chromium draws the SVG', async () => {
+// Solid dashes, a blend drawn normally, tiles placed by whole pixels or gradient strokes filled as
+// the area they cover cost these files 2% to 10%; a group whose children blend with one another
+// too, 6%; the odd array cut to six entries, 40%.
+test('the modern page draws dashes, blends, transformed patterns and gradient strokes as Chromium draws the SVG', async () => {
   const { context, close } = await launchBrowser();
   try {
     assert.deepEqual(await fixtureFailures(context, fixtureDir, 0.005, { minimum: 5, overWhite: true, exportArgs: modern }), []);

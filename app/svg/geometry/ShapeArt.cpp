@@ -147,12 +147,12 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
   model::Style strokeStyle;
   strokeStyle.isStroked = stroke.isPainted;
   strokeStyle.stroke = strokeOf(style, stroke.colour, strokeScale, width, lengths);
+  const bool isModernPage = context.document.pageFormat == model::PageFormat::Modern;
 
   const auto order = style.paintOrder;
   const bool isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <
                              std::find(order.begin(), order.end(), PaintLayer::Fill);
   // The modern page places pattern tiles itself, exactly and without a transform of the canvas.
-  const bool isModernPage = context.document.pageFormat == model::PageFormat::Modern;
   const bool isPatternFill = fill.colour.kind == model::Colour::Kind::Pattern;
   // A fill the page draws under a transform of its own would scale the stroke drawn after it.
   const bool isFillTransformed = (fill.colour.kind == model::Colour::Kind::Gradient &&
@@ -160,19 +160,24 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
                                  (isPatternFill && !isModernPage);
   const bool isSplit =
       fill.isPainted && stroke.isPainted && (fill.alpha != stroke.alpha || isStrokeFirst || isFillTransformed);
-  // The page's pattern fills are placed by the canvas, not by the drawing, and it cannot stroke
-  // with a gradient or a pattern at all: such paint is drawn as a picture by the render service.
+  // The page's pattern fills are placed by the canvas, not by the drawing, and the original page
+  // cannot stroke with a gradient or a pattern at all: such paint is drawn as a picture by the
+  // render service.
   const bool isFillPicture = fill.isPainted && ((isPatternFill && !isModernPage) || fill.isPictureOnly);
+  // The modern page strokes with a gradient that needs no transform of the canvas.
+  const bool isGradientStroke = stroke.colour.kind == model::Colour::Kind::Gradient;
+  const bool isCanvasGradientStroke = isModernPage && isGradientStroke && !stroke.isPictureOnly &&
+                                      !needsCanvasTransform(fromModel(stroke.colour.placement->matrix));
   const bool isStrokePicture = stroke.isPainted && (stroke.colour.kind == model::Colour::Kind::Pattern ||
-                                                    stroke.colour.kind == model::Colour::Kind::Gradient);
+                                                    (isGradientStroke && !isCanvasGradientStroke));
   auto picture = [&](const model::Style& paint, double alpha, const PathGeometry& outline) {
     return effectPicture(outlineArt(outline, paint, 1), model::paintPictureEffect, scope.opacity * alpha);
   };
-  // One pen width cannot draw a pen stretched with the drawing, and the page cannot stroke with
-  // a gradient: both strokes become the area they cover, filled with their paint.
+  // One pen width cannot draw a pen stretched with the drawing, and the original page cannot
+  // stroke with a gradient: both strokes become the area they cover, filled with their paint.
   const bool isPenStretched = !style.isNonScalingStroke && isPenDistorted(shape.ctm, width);
-  const bool isGradientStroke = stroke.colour.kind == model::Colour::Kind::Gradient;
-  if (stroke.isPainted && style.dashArray.empty() && (isPenStretched || isGradientStroke)) {
+  if (stroke.isPainted && style.dashArray.empty() &&
+      (isPenStretched || (isGradientStroke && !isCanvasGradientStroke))) {
     const Pen pen{width, style.lineCap, style.lineJoin, style.miterLimit};
     PathGeometry area;
     if (style.isNonScalingStroke) {

@@ -124,6 +124,31 @@ TEST(Gradients, RotatedLinearGradientIsDrawnInGradientSpaceUnderItsOwnTransform)
                            line("gradient = ctx.createLinearGradient(0.0, 50.0, 100.0, 50.0);")));
 }
 
+// The original page strokes with whatever style is in force; the modern one with the gradient,
+// which a following plain stroke replaces again.
+TEST(Gradients, ModernPageStrokesWithTheGradient) {
+  auto strokes = [](model::PageFormat format) {
+    model::Stroke ramp;
+    ramp.width = 2;
+    ramp.colour = gradientFill({0, 50}, 0, 100);
+    model::Stroke plain = ramp;
+    plain.colour = red;
+    auto document = gradientDocument(artList(named(strokedLine(plain), "Plain"), named(strokedLine(ramp), "Ramp")),
+                                     model::Gradient::Linear, {{0, 50, red, 1}, {100, 50, blue, 1}});
+    document.pageFormat = format;
+    return fillStatementsOf(std::move(document));
+  };
+  EXPECT_THAT(between(strokes(model::PageFormat::Specified), "// art/Ramp", "// art/Plain"),
+              Not(HasSubstr("gradient")));
+  const std::string modern = strokes(model::PageFormat::Modern);
+  EXPECT_THAT(between(modern, "// art/Ramp", "// art/Plain"),
+              HasSubstr(line("gradient = ctx.createLinearGradient(0.000, 50.000, 100.000, 50.000);") +
+                        line("gradient.addColorStop(0.00, \"rgb(255, 0, 0)\");") +
+                        line("gradient.addColorStop(1.00, \"rgb(0, 0, 255)\");") + line("ctx.strokeStyle = gradient;") +
+                        line("ctx.stroke();")));
+  EXPECT_THAT(between(modern, "// art/Plain", "stroke();"), HasSubstr(line("ctx.strokeStyle = \"rgb(255, 0, 0)\";")));
+}
+
 TEST(Gradients, MidPointOtherThanFiftyAddsTheMidwayColourStop) {
   struct Case {
     double midPoint;

@@ -21,9 +21,9 @@ std::string fixturePath(const std::string& name) {
   return std::string(LUMETRA_SOURCE_DIR) + "/tests/fixtures/svg/" + name;
 }
 
-Imported importFixture(const std::string& name) {
+Imported importFixture(const std::string& name, model::PageFormat format) {
   Imported imported;
-  imported.document = importSvg(fixturePath(name), imported.diagnostics);
+  imported.document = importSvg(fixturePath(name), imported.diagnostics, {}, format);
   return imported;
 }
 

@@ -24,7 +24,7 @@ struct Imported {
 };
 
 std::string fixturePath(const std::string& name);
-Imported importFixture(const std::string& name);
+Imported importFixture(const std::string& name, model::PageFormat format = model::PageFormat::Specified);
 
 // The anchors of a path art, as (x, y) pairs.
 std::vector<model::Point> anchors(const model::Art& path);

@@ -208,6 +208,16 @@ TEST(SvgImportPaint, GradientsThePageCannotDrawAreReplaced) {
   EXPECT_FALSE(imported.warned("nothing"));
 }
 
+// The modern page strokes with a gradient the canvas need not transform.
+TEST(SvgImportPaint, ModernPageKeepsGradientStrokesStrokes) {
+  const auto imported = importFixture("gradient-linear-bounding-box-and-href.svg", model::PageFormat::Modern);
+  const auto& stroked = imported.art("stroked");
+  EXPECT_TRUE(stroked.effects.empty());
+  EXPECT_TRUE(stroked.style.isStroked && !stroked.style.isFilled);
+  EXPECT_EQ(stroked.style.stroke.colour.kind, model::Colour::Kind::Gradient);
+  EXPECT_DOUBLE_EQ(stroked.style.stroke.width, 1);
+}
+
 TEST(SvgImportPaint, HrefLoopBetweenGradientsEndsWithAWarning) {
   const auto imported = importFixture("gradient-href-loop.svg");
   EXPECT_TRUE(imported.warned("href loop"));
