@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/svg/effects/Picture.h"
+#include "app/svg/geometry/HairlinePen.h"
 #include "app/svg/geometry/ModelGeometry.h"
 #include "app/svg/geometry/StrokeOutline.h"
 #include "app/svg/paint/GradientPlacement.h"
@@ -148,6 +149,8 @@ std::unique_ptr<model::Art> makeShapeArt(ImportContext& context, const PaintedSh
   strokeStyle.isStroked = stroke.isPainted;
   strokeStyle.stroke = strokeOf(style, stroke.colour, strokeScale, width, lengths);
   const bool isModernPage = context.document.pageFormat == model::PageFormat::Modern;
+  if (isModernPage && !style.isNonScalingStroke)
+    strokeStyle.stroke.width = widthDrawnAsInSvg(strokeStyle.stroke.width, shape.ctm, width);
 
   const auto order = style.paintOrder;
   const bool isStrokeFirst = std::find(order.begin(), order.end(), PaintLayer::Stroke) <

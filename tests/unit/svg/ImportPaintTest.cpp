@@ -218,6 +218,28 @@ TEST(SvgImportPaint, ModernPageKeepsGradientStrokesStrokes) {
   EXPECT_DOUBLE_EQ(stroked.style.stroke.width, 1);
 }
 
+// Chromium draws a pen of at most a pixel, measured after the drawing's transform, as a hairline.
+// A turn makes a pixel-wide pen a true stroke in the SVG; the modern page, which draws it
+// unturned, widens it just past a pixel to draw it true as well. The original page keeps its width.
+TEST(SvgImportPaint, ModernPageDrawsTurnedPixelPensAsTrueStrokes) {
+  const auto modern = importFixture("stroke-pens-near-a-pixel.svg", model::PageFormat::Modern);
+  const auto original = importFixture("stroke-pens-near-a-pixel.svg");
+  struct Case {
+    const char* name;
+    double modernWidth, originalWidth;
+  };
+  const Case cases[] = {
+      {"turned", 1.001, 1}, {"turnedThin", 1.001, 0.99999989},
+      {"straight", 1, 1},   {"barelyOver", 1.0000004, 1.0000004},  // either side of a pixel in the browser's arithmetic
+      {"scaled", 1, 1},     {"turnedWide", 0.9, 0.9},              // too far below a pixel to pass for one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(modern.art(c.name).style.stroke.width, c.modernWidth, 1e-9);
+    EXPECT_NEAR(original.art(c.name).style.stroke.width, c.originalWidth, 1e-9);
+  }
+}
+
 TEST(SvgImportPaint, HrefLoopBetweenGradientsEndsWithAWarning) {
   const auto imported = importFixture("gradient-href-loop.svg");
   EXPECT_TRUE(imported.warned("href loop"));
