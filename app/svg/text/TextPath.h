@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "app/geometry/Cubic.h"
 #include "app/svg/document/ImportContext.h"
 #include "app/svg/geometry/PathGeometry.h"
 
@@ -21,12 +22,20 @@ class PathSampler {
   std::optional<PathPoint> at(double distance) const;
 
  private:
-  struct Piece {
-    CubicSegment curve;
-    Point start;
+  struct Curve {
+    geometry::Cubic cubic;
+    bool isLine = false;  // handles on its ends: the parameter runs evenly along it
+  };
+  // A straight piece of a curve, between two of its parameters.
+  struct Chord {
+    std::size_t curve = 0;
+    double t0 = 0, t1 = 1;
     double from = 0, length = 0;
   };
-  std::vector<Piece> pieces_;
+  void addChords(const geometry::Cubic& part, std::size_t curve, double t0, double t1, int depth);
+
+  std::vector<Curve> curves_;
+  std::vector<Chord> chords_;
   double length_ = 0;
 };
 
