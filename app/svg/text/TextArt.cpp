@@ -61,7 +61,7 @@ class FrameBuilder {
     bool isBroken = true;
     for (std::size_t i = 0; i < placed.size(); ++i) {
       const TextCharacter& c = content.characters[i];
-      if (!looks_[c.span].isDrawn) {
+      if (!looks_[c.span].isDrawn || placed[i].isOffPath) {
         isBroken = true;
         continue;
       }

@@ -1,6 +1,9 @@
 #include "app/svg/text/TextElement.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
 
 #include "app/svg/document/Builders.h"
 #include "app/svg/effects/Picture.h"
@@ -60,18 +63,51 @@ Matrix turnedSideways(TextContent& content, const Matrix& ctm) {
   return ctm * Matrix::translation(start.x, start.y) * Matrix::rotation(90) * Matrix::translation(-start.x, -start.y);
 }
 
+// The samplers of the spans' paths, which the spans' start offsets are set from.
+struct TextPaths {
+  std::vector<std::optional<PathSampler>> samplers;
+  std::vector<const PathSampler*> paths;
+};
+
+TextPaths pathsOf(ImportContext& context, TextContent& content, const Scope& scope) {
+  TextPaths out{std::vector<std::optional<PathSampler>>(content.spans.size()),
+                std::vector<const PathSampler*>(content.spans.size(), nullptr)};
+  for (std::size_t s = 0; s < content.spans.size(); ++s) {
+    TextSpan& span = content.spans[s];
+    if (span.path != s || !(out.samplers[s] = textPathOf(context, span.element, scope))) continue;
+    out.paths[s] = &*out.samplers[s];
+    span.pathStart = startOffsetOf(span.element, *out.samplers[s], span.style.fontSize);
+  }
+  return out;
+}
+
 // The letters' outlines of each span, the characters on paths set along them.
 std::vector<PathGeometry> outlinesOf(ImportContext& context, TextContent& content,
                                      const std::vector<text::ResolvedFont>& fonts, const Scope& scope) {
-  std::vector<std::optional<PathSampler>> samplers(content.spans.size());
-  std::vector<const PathSampler*> paths(content.spans.size(), nullptr);
-  for (std::size_t s = 0; s < content.spans.size(); ++s) {
-    TextSpan& span = content.spans[s];
-    if (span.path != s || !(samplers[s] = textPathOf(context, span.element, scope))) continue;
-    paths[s] = &*samplers[s];
-    span.pathStart = startOffsetOf(span.element, *samplers[s], span.style.fontSize);
+  const TextPaths paths = pathsOf(context, content, scope);
+  return spanOutlines(content, layOutText(content, fonts, scope), fonts, paths.paths);
+}
+
+// Each character on a path stands on its own where the path takes it, turned with the path;
+// those that fall off its end are not drawn.
+std::vector<PlacedCharacter> placedAlongPaths(ImportContext& context, TextContent& content,
+                                              const std::vector<text::ResolvedFont>& fonts, const Scope& scope) {
+  const TextPaths paths = pathsOf(context, content, scope);
+  std::vector<PlacedCharacter> placed = layOutText(content, fonts, scope);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    TextCharacter& c = content.characters[i];
+    if (!content.spans[c.span].path) continue;
+    PlacedCharacter& p = placed[i];
+    const std::optional<Matrix> at = characterPlacement(content, p, i, paths.paths);
+    p.continuesPrevious = false;
+    if (!at) {
+      p.isOffPath = true;
+      continue;
+    }
+    p.origin = at->apply({0, 0});
+    c.rotate = std::atan2(at->b, at->a) * 180 / std::numbers::pi;
   }
-  return spanOutlines(content, layOutText(content, fonts, scope), fonts, paths);
+  return placed;
 }
 
 std::vector<text::ResolvedFont> fontsOf(const TextContent& content) {
@@ -79,33 +115,6 @@ std::vector<text::ResolvedFont> fontsOf(const TextContent& content) {
   for (const TextSpan& span : content.spans)
     fonts.push_back(fontOf(span.style));
   return fonts;
-}
-
-// Text on a path as the outlines of its glyphs, each span's painted as a shape.
-std::unique_ptr<model::Art> outlineArt(ImportContext& context, TextContent& content,
-                                       const std::vector<text::ResolvedFont>& fonts, const Matrix& ctm,
-                                       const Scope& scope) {
-  context.warn(content.spans.front().element, "text on a path is drawn as the outlines of its letters");
-  const std::vector<PathGeometry> outlines = outlinesOf(context, content, fonts, scope);
-  const std::vector<std::size_t> owners = effectOwners(content);
-  // Front to back; the shapes of consecutive spans with one owner share its effects.
-  std::vector<std::unique_ptr<model::Art>> parts;
-  std::vector<std::unique_ptr<model::Art>> shapes;
-  auto endPart = [&](std::size_t owner) {
-    parts.push_back(withSpanEffects(context, content, owner, scope, joinedParts(std::move(shapes))));
-    shapes.clear();
-  };
-  for (std::size_t s = outlines.size(); s-- > 0;) {
-    if (s + 1 < outlines.size() && owners[s] != owners[s + 1]) endPart(owners[s + 1]);
-    if (outlines[s].empty()) continue;
-    const TextSpan& span = content.spans[s];
-    Scope spanScope = scope;
-    spanScope.opacity *= spanOpacity(content, s);
-    if (auto art = makeShapeArt(context, {span.element, outlines[s], span.style, ctm, spanScope}))
-      shapes.push_back(std::move(art));
-  }
-  if (!outlines.empty()) endPart(owners.front());
-  return joinedParts(std::move(parts));
 }
 
 }  // namespace
@@ -143,8 +152,8 @@ std::unique_ptr<model::Art> buildText(ImportContext& context, pugi::xml_node ele
   const std::vector<text::ResolvedFont> fonts = fontsOf(content);
   const bool isOnPath = std::any_of(content.spans.begin(), content.spans.end(),
                                     [](const TextSpan& span) { return span.path.has_value(); });
-  if (isOnPath) return outlineArt(context, content, fonts, ctm, scope);
-  const std::vector<PlacedCharacter> placed = layOutText(content, fonts, scope);
+  const std::vector<PlacedCharacter> placed =
+      isOnPath ? placedAlongPaths(context, content, fonts, scope) : layOutText(content, fonts, scope);
 
   PaintTarget target(element, nullptr, ctm, scope.viewportWidth, scope.viewportHeight);
   target.measuredBox = textBox(content, placed, fonts);

@@ -16,6 +16,7 @@ struct PlacedCharacter {
   double horizontalScale = 1;
   // Starts where the previous character ends, as one drawing of both would place it.
   bool continuesPrevious = false;
+  bool isOffPath = false;  // beyond the end of its path, so not drawn
 };
 
 // Characters of one span in a row are shaped together, as the browser shapes them (without

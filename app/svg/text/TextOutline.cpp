@@ -10,21 +10,6 @@ namespace lumetra::svg {
 
 namespace {
 
-// Where one character's glyph space (x along its baseline from its origin, y downwards) lies.
-std::optional<Matrix> characterPlacement(const TextContent& content, const PlacedCharacter& p, std::size_t i,
-                                         const std::vector<const PathSampler*>& paths) {
-  const TextCharacter& c = content.characters[i];
-  const Matrix own = Matrix::rotation(c.rotate) * Matrix::scaling(p.horizontalScale, 1);
-  const TextSpan& span = content.spans[c.span];
-  if (!span.path) return Matrix::translation(p.origin.x, p.origin.y) * own;
-  const PathSampler* path = paths[*span.path];
-  // A character on a path stands on the path's point under its middle, turned with the path.
-  const std::optional<PathPoint> at = path ? path->at(p.origin.x + p.advance / 2) : std::nullopt;
-  if (!at) return std::nullopt;
-  return Matrix::translation(at->point.x, at->point.y) * Matrix::rotation(at->angle * 180 / std::numbers::pi) *
-         Matrix::translation(-p.advance / 2, p.origin.y) * own;
-}
-
 void appendGlyph(const text::ShapedGlyph& glyph, double size, double offset, const Matrix& placement,
                  PathGeometry& out) {
   auto at = [&](const text::OutlinePoint& q) { return placement.apply({offset + q.x, -(glyph.y + q.y)}); };
@@ -39,6 +24,20 @@ void appendGlyph(const text::ShapedGlyph& glyph, double size, double offset, con
 }
 
 }  // namespace
+
+std::optional<Matrix> characterPlacement(const TextContent& content, const PlacedCharacter& p, std::size_t i,
+                                         const std::vector<const PathSampler*>& paths) {
+  const TextCharacter& c = content.characters[i];
+  const Matrix own = Matrix::rotation(c.rotate) * Matrix::scaling(p.horizontalScale, 1);
+  const TextSpan& span = content.spans[c.span];
+  if (!span.path) return Matrix::translation(p.origin.x, p.origin.y) * own;
+  const PathSampler* path = paths[*span.path];
+  // A character on a path stands on the path's point under its middle, turned with the path.
+  const std::optional<PathPoint> at = path ? path->at(p.origin.x + p.advance / 2) : std::nullopt;
+  if (!at) return std::nullopt;
+  return Matrix::translation(at->point.x, at->point.y) * Matrix::rotation(at->angle * 180 / std::numbers::pi) *
+         Matrix::translation(-p.advance / 2, p.origin.y) * own;
+}
 
 std::vector<PathGeometry> spanOutlines(const TextContent& content, const std::vector<PlacedCharacter>& placed,
                                        const std::vector<text::ResolvedFont>& fonts,

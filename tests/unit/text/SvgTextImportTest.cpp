@@ -307,7 +307,7 @@ TEST(SvgTextImport, SpanOpacityDimsTheLettersOfTextOnAPath) {
       "opacity=\"0.25\">b</tspan></textPath></text>");
   std::vector<double> opacities;
   std::function<void(const model::Art&)> visit = [&](const model::Art& art) {
-    if (art.kind == model::ArtKind::Path || art.kind == model::ArtKind::CompoundPath) {
+    if (art.kind == model::ArtKind::TextFrame) {
       opacities.push_back(art.opacity);
       return;
     }
@@ -317,6 +317,7 @@ TEST(SvgTextImport, SpanOpacityDimsTheLettersOfTextOnAPath) {
   for (const auto& layer : imported.document.layers)
     visit(*layer.group);
   std::sort(opacities.begin(), opacities.end());
+  ASSERT_EQ(opacities.size(), 2u);
   EXPECT_EQ(opacities.front(), 0.25);
   EXPECT_EQ(opacities.back(), 1);
 }
@@ -436,11 +437,38 @@ TEST(SvgTextImport, WhatTheHostCannotShowIsWarnedAbout) {
       "<text x=\"1\" y=\"40\" writing-mode=\"tb\">\xE7\xB8\xA6</text>"
       "<text x=\"1\" y=\"60\" text-decoration=\"underline\">under</text>"
       "<text x=\"1\" y=\"80\"><tspan baseline-shift=\"super\">up</tspan></text>");
-  for (const char* warning : {"text on a path", "vertical text", "decoration", "baseline"}) {
+  for (const char* warning : {"vertical text", "decoration", "baseline"}) {
     EXPECT_TRUE(imported.warned(warning)) << warning;
   }
-  // The text on a path is outlines; the other three stay text.
-  EXPECT_EQ(imported.frames.size(), 3u);
+  EXPECT_FALSE(imported.warned("path"));
+  EXPECT_EQ(imported.frames.size(), 4u);
+}
+
+// Each letter on a path is a run of its own, standing on the path's point under its middle and
+// turned with the path there; letters past the path's end are left out.
+TEST(SvgTextImport, LettersOnAPathAreRunsTurnedWithThePath) {
+  const Imported imported = importText(
+      "<defs><path id='p' d='M0 0 L100 0 L100 100'/></defs>"
+      "<text font-family='DejaVu Sans' font-size='20'><textPath href='#p' startOffset='150'>iiiiiiiiiiii"
+      "</textPath></text>");
+  const double advance = text::advanceOf(font("DejaVu Sans"), 20, "i");
+  // Those whose middle is still on the path's last 50 units.
+  const std::size_t onThePath = std::size_t(std::floor(50 / advance - 0.5)) + 1;
+  std::vector<const model::GlyphRun*> runs;
+  for (const auto& line : imported.frame().lines)
+    for (const auto& run : line.runs)
+      runs.push_back(&run);
+  ASSERT_EQ(runs.size(), onThePath);
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(runs[k]->characters, "i");
+    // Down the second leg: a quarter turn clockwise, the letter's start half an advance before
+    // the point under its middle.
+    EXPECT_NEAR(runs[k]->matrix.a, 0, 1e-9);
+    EXPECT_NEAR(std::abs(runs[k]->matrix.b), 1, 1e-9);
+    EXPECT_NEAR(runs[k]->origin.x, 100, 1e-6);
+    EXPECT_NEAR(-runs[k]->origin.y, 50 + double(k) * advance, 1e-6);
+  }
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ std::string effectOf(const model::Art& art) {
   return "";
 }
 
-// Each text frame's characters ("a|b" for the runs a and b) or each outline shape ("shape"),
-// front first, after the effects around it, outermost first: "mask:faded", "clip>filter:soft".
+// Each text frame's characters ("a|b" for the runs a and b), front first, after the effects
+// around it, outermost first: "mask:faded", "clip>filter:soft".
 void collect(const model::Art& art, std::string effect, std::vector<std::string>& parts) {
   if (const std::string own = effectOf(art); !own.empty()) effect += (effect.empty() ? "" : ">") + own;
   if (art.kind == model::ArtKind::TextFrame) {
@@ -27,10 +27,6 @@ void collect(const model::Art& art, std::string effect, std::vector<std::string>
       for (const auto& run : line.runs)
         text += (text.empty() ? "" : "|") + run.characters;
     parts.push_back(effect + ":" + text);
-    return;
-  }
-  if (art.kind == model::ArtKind::CompoundPath) {
-    parts.push_back(effect + ":shape");
     return;
   }
   for (const auto& child : art.children)
@@ -47,7 +43,9 @@ TEST(SvgTextSpanEffects, OnlyTheSpansCharactersCarryItsEffect) {
       // The inner span belongs to the filtered one.
       {"blurred", {"filter:soft |blue", ":Sharp "}},
       {"cut", {"clip:cut", ":Whole "}},
-      {"on-path", {"filter:shape", ":shape"}},
+      // On a path each letter is a run of its own.
+      // On a path each letter is a run of its own.
+      {"on-path", {"filter:b|l|u|r", ":E|v|e|n| | |h|e|r|e"}},
       // A filtered span inside a clipped one: its part is blurred, then cut with the rest.
       {"nested", {"clip>filter:soft", "clip:cut ", ":in "}},
   };
