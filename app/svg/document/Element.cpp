@@ -48,8 +48,10 @@ namespace {
 
 // The element's own style declaration of a property, which wins over the attribute of that name.
 std::optional<std::string> inlineDeclaration(pugi::xml_node element, std::string_view property) {
+  const std::string_view style = element.attribute("style").value();
+  if (!mayDeclare(style, property)) return std::nullopt;
   std::optional<std::string> found;
-  for (const Declaration& declaration : parseDeclarations(element.attribute("style").value()))
+  for (const Declaration& declaration : parseDeclarations(style))
     if (declaration.name == property) found = declaration.value;
   return found;
 }

@@ -119,6 +119,12 @@ std::vector<Declaration> parseDeclarations(std::string_view text) {
   return result;
 }
 
+bool mayDeclare(std::string_view text, std::string_view property) {
+  if (text.find("/*") != std::string_view::npos) return true;
+  const auto sameLetter = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; };
+  return std::search(text.begin(), text.end(), property.begin(), property.end(), sameLetter) != text.end();
+}
+
 int Selector::specificity() const {
   return (id.empty() ? 0 : 10000) + int(classes.size()) * 100 + (type.empty() ? 0 : 1);
 }

@@ -16,6 +16,11 @@ struct Declaration {
 // "name: value; name: value !important" as in a style attribute or a rule body.
 std::vector<Declaration> parseDeclarations(std::string_view text);
 
+// Whether parsing text may find a declaration of property (lower case): false only where the name
+// is nowhere in it, in any case, and no comment could hide it. Most elements look for a few
+// properties that their style does not mention.
+bool mayDeclare(std::string_view text, std::string_view property);
+
 // A compound of type, id and class selectors ("path", "#a", ".st0", "*", "g.x.y").
 struct Selector {
   std::string type;  // empty matches any element

@@ -19,6 +19,26 @@ TEST(SvgCss, DeclarationsWithCommentsQuotesAndImportance) {
   EXPECT_EQ(declarations[3].value, "'A;B'");
 }
 
+// A style is passed over for a property only where parsing it finds no declaration of that
+// property: names in any case count, and so does whatever a comment may hide.
+TEST(SvgCss, AStyleThatCannotDeclareAPropertyIsPassedOver) {
+  struct Case {
+    const char* text;
+    bool mayDeclare;
+  };
+  const Case cases[] = {
+      {"fill:red;stroke-width:2", false}, {"transform:rotate(5)", true},       {" TransForm : scale(2)", true},
+      {"fill:url(#transform)", true},     {"trans/* a */form:scale(2)", true}, {"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(mayDeclare(c.text, "transform"), c.mayDeclare);
+    if (mayDeclare(c.text, "transform")) continue;
+    for (const Declaration& declaration : parseDeclarations(c.text))
+      EXPECT_NE(declaration.name, "transform");
+  }
+}
+
 TEST(SvgCss, SupportedSelectorsAndTheirSpecificity) {
   struct Case {
     const char* text;
