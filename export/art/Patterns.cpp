@@ -15,29 +15,12 @@ namespace CanvasExport {
 namespace {
 
 // Far more than a tile needs on any screen, and far less than a browser refuses.
-constexpr double largestTileSide = 4096;
-
-double tilePixels(double size) {
-  const double scale = pageFormat.tileScale();
-  if (scale == 1 || !(size > 0)) return size;
-  return std::clamp(std::ceil(size * scale), 1.0, largestTileSide);
-}
+constexpr int largestTileSide = 4096;
 
 }  // namespace
 
-TileCanvas tileCanvas(const AIRealRect& bounds) {
-  TileCanvas tile;
-  const double width = bounds.right - bounds.left;
-  const double height = bounds.top - bounds.bottom;
-  tile.width = tilePixels(width);
-  tile.height = tilePixels(height);
-  if (tile.width != width) tile.scaleAcross = tile.width / width;
-  if (tile.height != height) tile.scaleDown = tile.height / height;
-  return tile;
-}
-
 // The tile canvas holds the pattern art with its bottom-left bounds corner at its origin and y
-// growing downwards. Mapping tile pixels back through the pattern's placement and the drawing
+// growing downwards. Mapping tile units back through the pattern's placement and the drawing
 // canvas's own mapping lays the tiles where the art's pattern lies, upright, whatever the canvas's
 // origin or mirroring.
 AIRealMatrix tileToCanvas(const Canvas& canvas, const AIPatternStyle& style) {
@@ -45,10 +28,8 @@ AIRealMatrix tileToCanvas(const Canvas& canvas, const AIPatternStyle& style) {
   check(sAIPattern->GetPatternArt(style.pattern, &art));
   AIRealRect bounds;
   check(sAIArt->GetArtBounds(art, &bounds));
-  const TileCanvas pixels = tileCanvas(bounds);
   AIRealMatrix tile;
   check(sAIRealMath->AIRealMatrixSetIdentity(&tile));
-  check(sAIRealMath->AIRealMatrixConcatScale(&tile, 1 / pixels.scaleAcross, 1 / pixels.scaleDown));
   check(sAIRealMath->AIRealMatrixConcatTranslate(&tile, bounds.left, bounds.bottom));
   AIRealMatrix placed;
   check(sAIRealMath->AIRealMatrixConcat(&tile, &style.transform, &placed));
@@ -56,10 +37,12 @@ AIRealMatrix tileToCanvas(const Canvas& canvas, const AIPatternStyle& style) {
 }
 
 void writePatternFill(Canvas& canvas, const AIPatternStyle& style, int depth) {
-  const PatternEntry* entry = canvas.resources().patterns.find(style.pattern, false);
+  PatternEntry* entry = canvas.resources().patterns.find(style.pattern, false);
   if (entry == nullptr) return;
   if (pageFormat.placesPatternTiles()) {
-    writePlacedPattern(canvas, *entry, tileToCanvas(canvas, style), depth);
+    AIRealMatrix identity;
+    check(sAIRealMath->AIRealMatrixSetIdentity(&identity));
+    writePlacedPattern(canvas, *entry, style, identity, depth, false);
     return;
   }
   canvas.currentState().fillStyle = "pattern";
@@ -74,15 +57,49 @@ void writePatternFill(Canvas& canvas, const AIPatternStyle& style, int depth) {
   pageStream << lead << ctx << ".fillStyle = pattern;";
 }
 
-void writePlacedPattern(Canvas& canvas, const PatternEntry& entry, const AIRealMatrix& tileToSpace, int depth) {
-  canvas.currentState().fillStyle = "pattern";
+void writePlacedPattern(Canvas& canvas, PatternEntry& entry, const AIPatternStyle& style,
+                        const AIRealMatrix& canvasToSpace, int depth, bool isStroke) {
+  State& state = canvas.currentState();
+  (isStroke ? state.strokeStyle : state.fillStyle) = "pattern";
+  const AIRealMatrix tile = tileToCanvas(canvas, style);
+  // The tile is drawn with as many pixels per unit as its largest use shows, times the screen's.
+  entry.largestUseScale = std::max({entry.largestUseScale, std::hypot(tile.a, tile.b), std::hypot(tile.c, tile.d)});
+  AIRealMatrix tileToSpace;
+  check(sAIRealMath->AIRealMatrixConcat(&tile, &canvasToSpace, &tileToSpace));
+  AIArtHandle art = nullptr;
+  check(sAIPattern->GetPatternArt(style.pattern, &art));
+  AIRealRect bounds;
+  check(sAIArt->GetArtBounds(art, &bounds));
   const std::string lead = "\n" + indent(depth);
-  pageStream << lead << "pattern = " << canvas.contextName << ".createPattern(document.getElementById(\"pattern"
-             << entry.number << "\"), \"repeat\");";
-  pageStream << lead << "pattern.setTransform(new DOMMatrix([";
+  const std::string element = "document.getElementById(\"pattern" + std::to_string(entry.number) + "\")";
+  pageStream << lead << "pattern = " << canvas.contextName << ".createPattern(" << element << ", \"repeat\");";
+  // The original page's tiles have one pixel per unit.
+  if (pageFormat.fitsScreenDensity()) {
+    pageStream << lead << "pattern.setTransform(tileTransform(" << element << ", "
+               << coordinate(bounds.right - bounds.left) << ", " << coordinate(bounds.top - bounds.bottom) << ", [";
+  } else {
+    pageStream << lead << "pattern.setTransform(new DOMMatrix([";
+  }
   writeMatrix(tileToSpace);
   pageStream << "]));";
-  pageStream << lead << canvas.contextName << ".fillStyle = pattern;";
+  pageStream << lead << canvas.contextName << (isStroke ? ".strokeStyle" : ".fillStyle") << " = pattern;";
+}
+
+void writeTileFunctions() {
+  pageStream
+      << "\n\n    // A tile canvas of the pixels its largest use and the screen show, drawn in units of the pattern"
+      << "\n    function fitTile(tile, ctx, width, height, scale) {"
+      << "\n      var perUnit = (window.devicePixelRatio || 1) * scale;"
+      << "\n      tile.width = Math.min(" << largestTileSide << ", Math.max(1, Math.ceil(width * perUnit - 1e-6)));"
+      << "\n      tile.height = Math.min(" << largestTileSide << ", Math.max(1, Math.ceil(height * perUnit - 1e-6)));"
+      << "\n      tile.style.width = width + \"px\";"
+      << "\n      tile.style.height = height + \"px\";"
+      << "\n      ctx.setTransform(tile.width / width, 0, 0, tile.height / height, 0, 0);"
+      << "\n    }"
+      << "\n\n    // Tile pixels to tile units, then as the matrix places the units"
+      << "\n    function tileTransform(tile, width, height, matrix) {"
+      << "\n      return new DOMMatrix(matrix).scale(width / tile.width, height / tile.height);"
+      << "\n    }";
 }
 
 }  // namespace CanvasExport

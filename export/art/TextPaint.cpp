@@ -90,21 +90,9 @@ AIGradientStyle rebased(const AIGradientStyle& style, const AIRealMatrix& toGlyp
 // them: the pattern's own transform maps them back from glyph space.
 void writeGlyphSpacePattern(Canvas& canvas, const AIPatternStyle& style, const AIRealMatrix& placement, int depth,
                             bool isStroke) {
-  const PatternEntry* entry = canvas.resources().patterns.find(style.pattern, false);
+  PatternEntry* entry = canvas.resources().patterns.find(style.pattern, false);
   if (entry == nullptr) return;
-  State& state = canvas.currentState();
-  (isStroke ? state.strokeStyle : state.fillStyle) = "pattern";
-  const AIRealMatrix toGlyphs = inverted(placement);
-  const AIRealMatrix tile = tileToCanvas(canvas, style);
-  AIRealMatrix tileToGlyphs;
-  check(sAIRealMath->AIRealMatrixConcat(&tile, &toGlyphs, &tileToGlyphs));
-  const std::string lead = "\n" + indent(depth);
-  pageStream << lead << "pattern = " << canvas.contextName << ".createPattern(document.getElementById(\"pattern"
-             << entry->number << "\"), \"repeat\");";
-  pageStream << lead << "pattern.setTransform(new DOMMatrix([";
-  writeMatrix(tileToGlyphs);
-  pageStream << "]));";
-  pageStream << lead << canvas.contextName << (isStroke ? ".strokeStyle" : ".fillStyle") << " = pattern;";
+  writePlacedPattern(canvas, *entry, style, inverted(placement), depth, isStroke);
 }
 
 AIRealMatrix concatenated(const AIRealMatrix& first, const AIRealMatrix& then) {

@@ -1,5 +1,7 @@
 // The page itself: its fixed skeleton, the main script and the pieces other writers fill in.
 
+#include <algorithm>
+
 #include "export/art/ArtWalker.h"
 #include "export/art/IsolatedGroup.h"
 #include "export/art/Patterns.h"
@@ -114,9 +116,12 @@ void Document::writeScript() {
     pageStream << "\n\n      // Set main canvas and context references"
                << "\n      " << id << " = document.getElementById(\"" << id << "\");"
                << "\n      " << ctx << " = " << id << ".getContext(\"2d\");";
-    if (pageFormat.fitsScreenDensity()) writeFitToScreenStart(id, ctx, false);
   }
-  if (resources->patterns.hasPatterns()) pageStream << "\n\n      drawPatterns();";
+  // The modern page draws its tiles at the screen's density, again when it changes.
+  const bool drawsPatterns = resources->patterns.hasPatterns();
+  const bool fitsPatterns = drawsPatterns && pageFormat.fitsScreenDensity();
+  if (isAnimated && pageFormat.fitsScreenDensity()) writeFitToScreen(id, ctx, fitsPatterns ? "drawPatterns" : "");
+  if (drawsPatterns && !fitsPatterns) pageStream << "\n\n      drawPatterns();";
   if (isAnimated) {
     if (debugMode) {
       pageStream << "\n\n      // Capture mouse events for debug clock"
@@ -161,7 +166,8 @@ void Document::writeScript() {
   } else {
     pageStream << "\n\n      var " << id << " = document.getElementById(\"" << id << "\");"
                << "\n      var " << ctx << " = " << id << ".getContext(\"2d\");";
-    if (pageFormat.fitsScreenDensity()) writeFitToScreenStart(id, ctx, true);
+    if (pageFormat.fitsScreenDensity()) writeFitToScreenStart(id, ctx);
+    if (fitsPatterns) pageStream << "\n\n      drawPatterns();";
     functions.writeFrameCalls(documentBounds);
     if (pageFormat.fitsScreenDensity()) writeFitToScreenEnd();
   }
@@ -171,6 +177,7 @@ void Document::writeScript() {
   writeDrawPatterns();
   if (resources->images.hasDenseTwins()) writePictureFunction();
   if (resources->drawsIsolatedLayers) writeIsolatedLayerFunctions();
+  if (resources->patterns.hasPatterns() && pageFormat.fitsScreenDensity()) writeTileFunctions();
   if (pageFormat.fitsScreenDensity()) writeFitToScreenFunction();
 }
 
@@ -219,16 +226,20 @@ void Document::writeDrawPatterns() {
     pageStream << "\n" << indent(1) << "var " << canvas.contextName << " = " << canvas.id << ".getContext(\"2d\");";
     const DefinitionArt definition = definitionArt(*entry);
     const AIRealRect& b = definition.bounds;
-    const TileCanvas tile = tileCanvas(b);
-    canvas.width = tile.width;
-    canvas.height = tile.height;
+    canvas.width = b.right - b.left;
+    canvas.height = b.top - b.bottom;
+    if (pageFormat.fitsScreenDensity()) {
+      pageStream << "\n"
+                 << indent(1) << "fitTile(" << canvas.id << ", " << canvas.contextName << ", "
+                 << coordinate(canvas.width) << ", " << coordinate(canvas.height) << ", "
+                 << fixed(std::max(1.0, entry->largestUseScale), 3) << ");";
+    }
     AIRealMatrix& m = canvas.currentState().internalTransform;
     check(sAIRealMath->AIRealMatrixSetIdentity(&m));
     check(sAIRealMath->AIRealMatrixConcatScale(&m, 1, -1));
     check(sAIRealMath->AIRealMatrixConcatTranslate(&m, -b.left, b.top));
     check(sAIRealMath->AIRealMatrixConcatScale(&m, 1, -1));
     check(sAIRealMath->AIRealMatrixConcatTranslate(&m, 0, b.top - b.bottom));
-    check(sAIRealMath->AIRealMatrixConcatScale(&m, tile.scaleAcross, tile.scaleDown));
     drawDefinition(canvas, definition.art);
   }
   pageStream << "\n    }";

@@ -34,8 +34,13 @@ void writePictureFunction() {
              << "\n    }";
 }
 
-void writeFitToScreenStart(const std::string& id, const std::string& contextName, bool drawsOnce) {
-  pageStream << "\n      fitToScreen(" << id << ", " << contextName << (drawsOnce ? ", function () {" : ", null);");
+void writeFitToScreen(const std::string& id, const std::string& contextName, const std::string& redraw) {
+  pageStream << "\n      fitToScreen(" << id << ", " << contextName << ", " << (redraw.empty() ? "null" : redraw)
+             << ");";
+}
+
+void writeFitToScreenStart(const std::string& id, const std::string& contextName) {
+  pageStream << "\n      fitToScreen(" << id << ", " << contextName << ", function () {";
 }
 
 void writeFitToScreenEnd() {

@@ -12,7 +12,10 @@ void writeFitToScreenFunction();
 void writePictureFunction();
 // Opens the call that fits the canvas; a page that draws once then writes its drawing as the body
 // of the function that fitting calls, and closes it with writeFitToScreenEnd.
-void writeFitToScreenStart(const std::string& id, const std::string& contextName, bool drawsOnce);
+void writeFitToScreenStart(const std::string& id, const std::string& contextName);
+// The call for an animated page, whose next frame draws at the new density: redraw (a function's
+// name, or none) draws what is drawn once, before it.
+void writeFitToScreen(const std::string& id, const std::string& contextName, const std::string& redraw);
 void writeFitToScreenEnd();
 
 }  // namespace CanvasExport

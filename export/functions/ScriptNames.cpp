@@ -29,7 +29,8 @@ constexpr std::string_view pageNames[] = {
     "animationCount", "i",          "now",  "alpha",     "gradient"};
 constexpr std::string_view patternLocal = "pattern";
 // The modern page's own functions, and the contexts of its layers ("isolated1").
-constexpr std::string_view modernPageNames[] = {"fitToScreen", "picture", "isolatedLayer", "drawIsolatedLayer"};
+constexpr std::string_view modernPageNames[] = {"fitToScreen",       "picture", "isolatedLayer",
+                                                "drawIsolatedLayer", "fitTile", "tileTransform"};
 constexpr std::string_view isolatedLayerLocal = "isolated";
 
 constexpr std::string_view supportScriptGlobals[] = {"timeProvider",      "clocks",        "clock",       "updateClock",

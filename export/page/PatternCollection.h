@@ -16,6 +16,8 @@ struct PatternEntry {
   bool usesGradient = false;
   bool usesPattern = false;
   bool usesAlpha = false;
+  // Of a pattern on the modern page: the most canvas units a tile unit covers in any of its uses.
+  double largestUseScale = 0;
 };
 
 class PatternCollection {

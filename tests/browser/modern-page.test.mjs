@@ -31,13 +31,13 @@ test('the modern page draws dashes, blends, transformed patterns and gradient st
 });
 
 // On a screen of twice the density a page of one canvas pixel per page pixel differs by 2% to 43%
-// (its edges are twice as coarse); the modern page's only loss is the pattern's tile, drawn at two
-// pixels per unit and enlarged by its transform.
+// (its edges are twice as coarse); a pattern's tile of two pixels per unit enlarged 1.4 times by its
+// transform, 1.34% over white. The modern page draws the tile with the pixels its use shows.
 test('on a screen of twice the density the modern page is as sharp as the SVG', async () => {
   const { context, close } = await launchBrowser({ deviceScaleFactor: 2 });
   try {
     assert.deepEqual(
-      await fixtureFailures(context, fixtureDir, 0.015, { minimum: 5, overWhite: true, exportArgs: modern, scale: 2 }), []);
+      await fixtureFailures(context, fixtureDir, 0.005, { minimum: 5, overWhite: true, exportArgs: modern, scale: 2 }), []);
   } finally {
     await close();
   }

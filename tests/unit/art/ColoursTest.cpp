@@ -256,23 +256,43 @@ TEST(Patterns, PatternTransformMovesTheTiles) {
   EXPECT_THAT(drawBody(host.exportPage()), HasSubstr(line("ctx.transform(2.000, 0.000, 0.000, -2.000, 5.0, 93.0);")));
 }
 
-// The modern page: no level of its own for the fill, and a tile canvas of two pixels per unit
-// whose pixels the pattern's transform halves.
+// The modern page: no level of its own for the fill, and a tile canvas drawn in units with the
+// pixels of its largest use (twice as large here) times the screen's, which the pattern's
+// transform maps back to units.
 TEST(Patterns, ModernPagePlacesTheTilesWithThePatternsOwnTransform) {
-  auto document = documentOf(artList(named(rectanglePath(10, 90, 40, 60, patternFill(0, {2, 0, 0, 2, 5, 7})), "P")));
+  auto document = documentOf(artList(named(rectanglePath(10, 90, 40, 60, patternFill(0, {2, 0, 0, 2, 5, 7})), "P"),
+                                     named(rectanglePath(50, 90, 80, 60, patternFill(0, {1, 0, 0, 1, 0, 0})), "Q")));
   document.definitions.push_back(patternDefinition("Dots", red));
   document.pageFormat = model::PageFormat::Modern;
   TestHost host(document);
   const std::string page = host.exportPage();
-  EXPECT_THAT(
-      between(drawBody(page), "// art/P", "\n\n"),
-      HasSubstr(line("ctx.closePath();") +
-                line("pattern = ctx.createPattern(document.getElementById(\"pattern1\"), \"repeat\");") +
-                line("pattern.setTransform(new DOMMatrix([1.000000, 0.000000, 0.000000, -1.000000, 5.000, 93.000]));") +
-                line("ctx.fillStyle = pattern;") + line("ctx.fill();")));
+  EXPECT_THAT(between(drawBody(page), "// art/P", "\n\n"),
+              HasSubstr(line("ctx.closePath();") +
+                        line("pattern = ctx.createPattern(document.getElementById(\"pattern1\"), \"repeat\");") +
+                        line("pattern.setTransform(tileTransform(document.getElementById(\"pattern1\"), 10.000, "
+                             "10.000, [2.000000, 0.000000, 0.000000, -2.000000, 5.000, 93.000]));") +
+                        line("ctx.fillStyle = pattern;") + line("ctx.fill();")));
   EXPECT_THAT(drawBody(page), Not(HasSubstr("ctx.transform(")));
-  EXPECT_THAT(page, HasSubstr("<canvas id=\"pattern1\" style=\"display: none\" width=\"20\" height=\"20\"></canvas>"));
-  EXPECT_THAT(between(page, "function drawPatterns() {", "\n    }"), HasSubstr(line("ctx1.lineTo(20.000, 20.000);")));
+  EXPECT_THAT(page, HasSubstr("<canvas id=\"pattern1\" style=\"display: none\" width=\"10\" height=\"10\"></canvas>"));
+  const std::string tiles = between(page, "function drawPatterns() {", "\n    }");
+  EXPECT_THAT(tiles, HasSubstr(line("fitTile(pattern1, ctx1, 10.000, 10.000, 2.000);") + line("ctx1.beginPath();")));
+  EXPECT_THAT(tiles, HasSubstr(line("ctx1.lineTo(10.000, 10.000);")));
+  // Drawn again at a new density, before the drawing that uses them.
+  EXPECT_THAT(page, HasSubstr("fitToScreen(canvas, ctx, function () {\n\n      drawPatterns();\n\n      draw(ctx);"));
+  EXPECT_THAT(page, HasSubstr("function tileTransform(tile, width, height, matrix) {"));
+}
+
+// An animated page's tiles are drawn when it fits the canvas to the screen, and again at a new
+// density, before its next frame.
+TEST(Patterns, ModernAnimatedPageDrawsItsTilesWhenItFitsTheScreen) {
+  model::Document document = documentWithLayers({"Wheel (r-direction: cw; r-duration: 4);"});
+  document.layers.front().group->children.push_back(rectanglePath(10, 90, 40, 60, patternFill(0)));
+  document.definitions.push_back(patternDefinition("Dots", red));
+  document.pageFormat = model::PageFormat::Modern;
+  TestHost host(document);
+  const std::string init = between(host.exportPage(), "function init() {", "\n    }");
+  EXPECT_THAT(init, HasSubstr(line("fitToScreen(canvas, ctx, drawPatterns);")));
+  EXPECT_EQ(occurrences(init, "drawPatterns"), 1u);
 }
 
 // Tiles are drawn in the order their patterns are listed, so a pattern used inside another one is

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "export/art/IsolatedGroup.h"
+#include "export/art/Patterns.h"
 #include "export/document/ScreenDensity.h"
 #include "export/functions/DebugScript.h"
 #include "export/functions/ScriptNames.h"
@@ -40,8 +41,9 @@ TEST(ScriptNames, TheModernPagesOwnFunctionsAndLayerContextsAreReservedThere) {
   writeFitToScreenFunction();
   writePictureFunction();
   writeIsolatedLayerFunctions();
+  writeTileFunctions();
   const std::set<std::string> functions = declaredNames(capture.text(), "    ");
-  EXPECT_EQ(functions.size(), 4u);
+  EXPECT_EQ(functions.size(), 6u);
   const PageFormat before = pageFormat;
   for (const bool isModern : {false, true}) {
     pageFormat.isModern = isModern;
