@@ -7,10 +7,11 @@
 namespace CanvasExport {
 namespace {
 
+// A name that needs no escaping in the page's src, so that the page names the file as it is.
 std::string denseFileName(const std::string& fileName) {
   const std::string extension = ".png";
-  if (fileName.ends_with(extension)) return fileName.substr(0, fileName.size() - extension.size()) + "@2x" + extension;
-  return fileName + "@2x" + extension;
+  if (fileName.ends_with(extension)) return fileName.substr(0, fileName.size() - extension.size()) + "-2x" + extension;
+  return fileName + "-2x" + extension;
 }
 
 Image& addPictureImage(DocumentResources& resources, const std::string& fileName, AIArtHandle art) {

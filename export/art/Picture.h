@@ -19,7 +19,7 @@ struct Picture {
   double height() const { return png.size.height / png.resolution; }
 };
 
-// Writes fileName in the page's folder (and fileName with "@2x" before ".png" for the dense
+// Writes fileName in the page's folder (and fileName with "-2x" before ".png" for the dense
 // twin), and adds their images, named after the art.
 Picture writePicture(Canvas& canvas, AIArtHandle art, const std::string& fileName, const AIRealRect& area = {});
 // The drawImage call that draws the picture with its top left corner at x, y.

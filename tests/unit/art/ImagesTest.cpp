@@ -234,15 +234,15 @@ TEST(Images, ModernPagePicturesHaveATwinOfTwiceThePixelsDrawnOnDenseScreens) {
                                              "20.000);")));
   EXPECT_THAT(drawBody(page), HasSubstr(line("ctx.drawImage(picture(\"image3\", \"image4\"), 49.750, 35.000, 1.000, "
                                              "20.000);")));
-  EXPECT_THAT(imageElements(page), HasSubstr("id=\"image2\" style=\"display: none\" src=\"image1%402x.png\""));
-  EXPECT_THAT(imageElements(page), HasSubstr("id=\"image4\" style=\"display: none\" src=\"image2%402x.png\""));
+  EXPECT_THAT(imageElements(page), HasSubstr("id=\"image2\" style=\"display: none\" src=\"image1-2x.png\""));
+  EXPECT_THAT(imageElements(page), HasSubstr("id=\"image4\" style=\"display: none\" src=\"image2-2x.png\""));
   EXPECT_THAT(page, HasSubstr("window.devicePixelRatio > 1 ? denseId : id"));
   struct Case {
     const char* file;
     uint32_t width, height;
   };
-  for (const Case& c : {Case{"image1.png", 20, 20}, Case{"image1@2x.png", 40, 40}, Case{"image2.png", 1, 20},
-                        Case{"image2@2x.png", 2, 40}}) {
+  for (const Case& c : {Case{"image1.png", 20, 20}, Case{"image1-2x.png", 40, 40}, Case{"image2.png", 1, 20},
+                        Case{"image2-2x.png", 2, 40}}) {
     const CanvasExport::PixelSize size = CanvasExport::readPngSize((host.folder() / c.file).string());
     EXPECT_EQ(size.width, c.width) << c.file;
     EXPECT_EQ(size.height, c.height) << c.file;
@@ -256,7 +256,7 @@ TEST(Images, SpecifiedPagePicturesHaveNoTwin) {
   const std::string page = host.exportPage();
   EXPECT_THAT(drawBody(page), HasSubstr(line("ctx.drawImage(document.getElementById(\"image1\"), 10.0, 60.0);")));
   EXPECT_THAT(page, Not(HasSubstr("picture(")));
-  EXPECT_FALSE(fs::exists(host.folder() / "image1@2x.png"));
+  EXPECT_FALSE(fs::exists(host.folder() / "image1-2x.png"));
 }
 
 TEST(Images, RasterArtIsNamedAfterItsSourceFileAndDrawnFromItsOwnPixels) {
