@@ -63,9 +63,19 @@ class Reach {
     const size_t n = segments.size();
     if (n == 0) return;
     const size_t spans = isClosed ? n : n - 1;
+    std::vector<char>& isDrawn = drawnAnchors();
+    isDrawn.assign(n, 0);
+    if (spans > 1) {
+      for (size_t i = 0; i < n; ++i)
+        isDrawn[i] = addJoinNearEdge(segments, i, isClosed);
+    }
+    const auto isWithin = [&](size_t i) {
+      const size_t j = (i + 1) % n;
+      return isWithinBounds(segments[i], segments[j], isDrawn[i] != 0, isDrawn[j] != 0);
+    };
     size_t firstInside = spans;
     for (size_t i = 0; i < spans && firstInside == spans; ++i) {
-      if (isWithinBounds(segments[i], segments[(i + 1) % n])) firstInside = i;
+      if (isWithin(i)) firstInside = i;
     }
     if (firstInside == spans) {
       addChain(segments, 0, spans, isClosed ? Ends::Joined : Ends::Capped);
@@ -73,7 +83,7 @@ class Reach {
     }
     // The spans in between, in runs; a closed outline from just after a span that is passed
     // over, so that no run goes round its start. The joins and caps where a run meets a span
-    // passed over are at that span's anchors, within the bounds too.
+    // passed over are at that span's anchors: within the bounds too, or drawn already.
     const size_t first = isClosed ? firstInside + 1 : 0;
     size_t runStart = 0, runLength = 0;
     const auto addRun = [&] {
@@ -85,7 +95,7 @@ class Reach {
     };
     for (size_t k = 0; k < spans; ++k) {
       const size_t i = (first + k) % n;
-      if (i == firstInside || isWithinBounds(segments[i], segments[(i + 1) % n])) {
+      if (i == firstInside || isWithin(i)) {
         addRun();
       } else if (runLength++ == 0) {
         runStart = i;
@@ -101,7 +111,7 @@ class Reach {
   // of its anchors and extrema, each within half the width of its sides and round sliver joins;
   // its anchors within the reach of a join or a cap. With a margin for rounding, and for the
   // extrema's own (coefficients below 1e-12 count as none).
-  bool isWithinBounds(const Segment& from, const Segment& to) const {
+  bool isWithinBounds(const Segment& from, const Segment& to, bool isFromDrawn, bool isToDrawn) const {
     Rect box;
     for (Point p : {from.anchor, from.out, to.in, to.anchor})
       box.include(p);
@@ -112,14 +122,52 @@ class Reach {
              r.bottom - by >= bounds_.bottom;
     };
     const auto around = [](Point p) { return Rect{p.x, p.y, p.x, p.y}; };
-    if (!isInside(around(from.anchor), anchorReach_ + margin) || !isInside(around(to.anchor), anchorReach_ + margin))
-      return false;
+    // An anchor whose join or cap is drawn already needs no room for it.
+    if (!isFromDrawn && !isInside(around(from.anchor), anchorReach_ + margin)) return false;
+    if (!isToDrawn && !isInside(around(to.anchor), anchorReach_ + margin)) return false;
     // The control points' box holds the curve; where it reaches too far, the curve's own may not.
     if (isInside(box, half_ + margin)) return true;
     Rect curve = around(from.anchor);
     curve.include(to.anchor);
     includeSpanExtrema(curve, from, to);
     return isInside(curve, half_ + margin);
+  }
+
+  // The join at anchor i (a cap at an open end), as addChain draws it, where the anchor lies closer
+  // to the bounds than a join may reach and the pieces on both sides of it have length. Then the
+  // spans on either side may be passed over whatever that join reaches. Whether it was drawn.
+  bool addJoinNearEdge(const std::vector<Segment>& segments, size_t i, bool isClosed) {
+    const size_t n = segments.size();
+    const Point anchor = segments[i].anchor;
+    const double margin = 1e-9 * (std::max(std::abs(anchor.x), std::abs(anchor.y)) + anchorReach_) + 1e-10;
+    if (anchor.x - anchorReach_ - margin >= bounds_.left && anchor.x + anchorReach_ + margin <= bounds_.right &&
+        anchor.y + anchorReach_ + margin <= bounds_.top && anchor.y - anchorReach_ - margin >= bounds_.bottom)
+      return false;
+    // The first point after the anchor along the span from it, and the last one before it.
+    const auto after = [&](size_t from) {
+      const Segment& a = segments[from];
+      const Segment& b = segments[(from + 1) % n];
+      if (a.out == a.anchor && b.in == b.anchor) return b.anchor;
+      return cubicAt(a.anchor, a.out, b.in, b.anchor, 1.0 / curvePieces);
+    };
+    const auto before = [&](size_t to) {
+      const Segment& a = segments[(to + n - 1) % n];
+      const Segment& b = segments[to];
+      if (a.out == a.anchor && b.in == b.anchor) return a.anchor;
+      return cubicAt(a.anchor, a.out, b.in, b.anchor, static_cast<double>(curvePieces - 1) / curvePieces);
+    };
+    const bool hasBefore = isClosed || i > 0, hasAfter = isClosed || i + 1 < n;
+    const Point in = hasBefore ? before(i) : anchor, out = hasAfter ? after(i) : anchor;
+    if ((hasBefore && in == anchor) || (hasAfter && out == anchor)) return false;
+    if (!hasBefore) {
+      const Direction way = towards(anchor, out);
+      addCap(anchor, Direction{-way.x, -way.y});
+    } else if (!hasAfter) {
+      addCap(anchor, towards(in, anchor));
+    } else {
+      addJoin(anchor, towards(in, anchor), towards(anchor, out), true);
+    }
+    return true;
   }
 
   // The spans [first, first + count) as the stroke follows them: their sides, the joins between
@@ -174,6 +222,10 @@ class Reach {
   static std::vector<OutlinePoint>& keptPoints() {
     thread_local std::vector<OutlinePoint> points;
     return points;
+  }
+  static std::vector<char>& drawnAnchors() {
+    thread_local std::vector<char> anchors;
+    return anchors;
   }
   static std::vector<Direction>& pieceWays() {
     thread_local std::vector<Direction> ways;
