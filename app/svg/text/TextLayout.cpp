@@ -19,6 +19,19 @@ bool startsChunk(const TextContent& content, std::size_t i) {
   return !content.spans[c.span].path && (c.x || c.y);
 }
 
+// The browser shapes the characters of neighbouring elements together where their fonts agree,
+// so a kerning pair or a join across a span's edge stays.
+bool shapesTogether(const TextContent& content, const std::vector<text::ResolvedFont>& fonts, std::size_t a,
+                    std::size_t b) {
+  if (a == b) return true;
+  const ComputedStyle& x = content.spans[a].style;
+  const ComputedStyle& y = content.spans[b].style;
+  return fonts[a].face == fonts[b].face && fonts[a].weight == fonts[b].weight && fonts[a].slant == fonts[b].slant &&
+         x.fontSize == y.fontSize && x.text.letterSpacing == y.text.letterSpacing &&
+         x.text.wordSpacing == y.text.wordSpacing && x.text.isSmallCaps == y.text.isSmallCaps &&
+         x.text.isKerningOff == y.text.isKerningOff && content.spans[a].path == content.spans[b].path;
+}
+
 const TextStyle& textOf(const TextContent& content, std::size_t i) {
   return content.spans[content.characters[i].span].style.text;
 }
@@ -263,7 +276,8 @@ void forEachShapedRow(const TextContent& content, const std::vector<text::Resolv
     const std::size_t span = characters[first].span;
     std::size_t end = first;
     std::string utf8;
-    for (; end < characters.size() && characters[end].span == span && (end == first || !startsChunk(content, end));
+    for (; end < characters.size() && shapesTogether(content, fonts, span, characters[end].span) &&
+           (end == first || !startsChunk(content, end));
          ++end)
       text::appendUtf8(utf8, characters[end].value);
     const ComputedStyle& style = content.spans[span].style;

@@ -19,8 +19,9 @@ struct PlacedCharacter {
   bool isOffPath = false;  // beyond the end of its path, so not drawn
 };
 
-// Characters of one span in a row are shaped together, as the browser shapes them (without
-// ligatures where letter spacing is set): each row's glyphs, with the row's first character.
+// Characters of a row are shaped together as the browser shapes them: within a text chunk, across
+// the spans whose fonts agree (without ligatures where letter spacing is set). Each row's
+// glyphs, with the row's first character.
 void forEachShapedRow(const TextContent& content, const std::vector<text::ResolvedFont>& fonts,
                       const std::function<void(std::size_t first, const std::vector<text::ShapedGlyph>&)>& visit);
 

@@ -44,8 +44,6 @@ std::vector<PathGeometry> spanOutlines(const TextContent& content, const std::ve
                                        const std::vector<const PathSampler*>& paths) {
   std::vector<PathGeometry> outlines(content.spans.size());
   forEachShapedRow(content, fonts, [&](std::size_t first, const std::vector<text::ShapedGlyph>& glyphs) {
-    const std::size_t span = content.characters[first].span;
-    const ComputedStyle& style = content.spans[span].style;
     // Where each character of the row starts, for the glyphs' offsets from their characters.
     std::size_t count = 0;
     for (const auto& glyph : glyphs)
@@ -57,6 +55,8 @@ std::vector<PathGeometry> spanOutlines(const TextContent& content, const std::ve
       penAt[k] += penAt[k - 1];
     for (const auto& glyph : glyphs) {
       const std::size_t i = first + glyph.character;
+      const std::size_t span = content.characters[i].span;
+      const ComputedStyle& style = content.spans[span].style;
       const auto placement = characterPlacement(content, placed[i], i, paths);
       if (style.isVisible && placement)
         appendGlyph(glyph, style.fontSize, glyph.x - penAt[glyph.character], *placement, outlines[span]);

@@ -118,6 +118,23 @@ TEST(SvgTextImport, PositionsStartLinesAndStylesStartRuns) {
   }
 }
 
+// A kerning pair split by a span of another colour stays kerned; one split by a span in another
+// size is shaped apart.
+TEST(SvgTextImport, SpansInOneFontAreShapedTogether) {
+  const Imported imported = importText(
+      "<text x='10' y='20' font-family='Liberation Serif' font-size='40'>A<tspan fill='red'>V</tspan></text>"
+      "<text x='10' y='80' font-family='Liberation Serif' font-size='40'>A<tspan font-size='30'>V</tspan></text>");
+  const double kerned = text::characterAdvances(font("Liberation Serif"), 40, "AV").front();
+  const double alone = text::advanceOf(font("Liberation Serif"), 40, "A");
+  ASSERT_LT(kerned, alone - 1);
+  // Front first: the second text is frame 0. The canvas draws runs apart, so the kerned V is
+  // placed on its own.
+  ASSERT_EQ(imported.lines(1), (std::vector<std::string>{"A", "V"}));
+  EXPECT_NEAR(imported.run(1, 0, 1).origin.x, 10 + kerned, 1e-9);
+  ASSERT_EQ(imported.lines(0), (std::vector<std::string>{"A|V"}));
+  EXPECT_NEAR(imported.run(0, 1, 0).origin.x, 10 + alone, 1e-9);
+}
+
 TEST(SvgTextImport, RunOriginsAreMeasuredWithTheBrowsersFont) {
   const Imported imported = importText(
       "<text x=\"10\" y=\"20\" font-family=\"Arial\" font-size=\"20\">Width <tspan fill=\"red\">here</tspan>"
