@@ -19,7 +19,10 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-GENERATOR = os.path.join(ROOT, "..", "shared", "bench", "gen_big_svg.py")
+# The shared generator beside the checkout, or beside the folder of worktrees that holds it.
+GENERATOR = next((path for path in (os.path.join(ROOT, *[".."] * ups, "shared", "bench", "gen_big_svg.py")
+                                    for ups in (1, 2)) if os.path.exists(path)),
+                 os.path.join(ROOT, "..", "shared", "bench", "gen_big_svg.py"))
 
 
 def timed(command):
