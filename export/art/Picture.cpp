@@ -1,8 +1,12 @@
 #include "export/art/Picture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "export/art/ImageDrawing.h"
 #include "export/page/PageStream.h"
 #include "export/page/Resources.h"
+#include "host/suites/DocumentSuites.h"
 
 namespace CanvasExport {
 namespace {
@@ -22,6 +26,21 @@ Image& addPictureImage(DocumentResources& resources, const std::string& fileName
 }
 
 }  // namespace
+
+std::optional<PixelGrid> pixelGridOf(const Canvas& canvas, AIArtHandle art, const AIRealRect& bounds) {
+  const State& state = canvas.currentState();
+  const AIRealMatrix& m = state.internalTransform;
+  if (state.isProcessingSymbol || m.b != 0 || m.c != 0 || std::fabs(m.a) != 1 || std::fabs(m.d) != 1) return {};
+  AIRealRect artBounds;
+  sAIArt->GetArtBounds(art, &artBounds);
+  if (pngScaleFactor(artBounds.right - artBounds.left, artBounds.top - artBounds.bottom) != 1) return {};
+  const AIRealRect onCanvas{
+      std::floor(std::min(bounds.left, bounds.right)), std::floor(std::min(bounds.top, bounds.bottom)),
+      std::ceil(std::max(bounds.left, bounds.right)), std::ceil(std::max(bounds.top, bounds.bottom))};
+  const double x0 = (onCanvas.left - m.tx) / m.a, x1 = (onCanvas.right - m.tx) / m.a;
+  const double y0 = (onCanvas.top - m.ty) / m.d, y1 = (onCanvas.bottom - m.ty) / m.d;
+  return PixelGrid{onCanvas, {std::min(x0, x1), std::max(y0, y1), std::max(x0, x1), std::min(y0, y1)}};
+}
 
 Picture writePicture(Canvas& canvas, AIArtHandle art, const std::string& fileName, const AIRealRect& area) {
   DocumentResources& resources = canvas.resources();

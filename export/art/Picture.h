@@ -2,6 +2,7 @@
 // fits dense screens, the same picture at twice the pixels, which the page draws instead on a
 // screen of more than one pixel per unit.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "export/art/PngFile.h"
@@ -18,6 +19,17 @@ struct Picture {
   double width() const { return png.size.width / png.resolution; }
   double height() const { return png.size.height / png.resolution; }
 };
+
+// The whole canvas pixels that the art's bounds touch, and the same area in artwork coordinates: a
+// picture rendered on them and drawn at a whole position is smoothed once, by the renderer, not a
+// second time by the canvas. None where the canvas maps the artwork by more than a translation and
+// flips (symbol art is placed by the host), or where the picture has more pixels than points.
+struct PixelGrid {
+  AIRealRect onCanvas;
+  AIRealRect inArtwork;
+};
+// bounds are the art's bounds on the canvas.
+std::optional<PixelGrid> pixelGridOf(const Canvas& canvas, AIArtHandle art, const AIRealRect& bounds);
 
 // Writes fileName in the page's folder (and fileName with "-2x" before ".png" for the dense
 // twin), and adds their images, named after the art.

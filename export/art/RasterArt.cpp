@@ -1,6 +1,7 @@
 #include "export/art/RasterArt.h"
 
 #include <cmath>
+#include <optional>
 
 #include "export/art/CanvasSpace.h"
 #include "export/art/Effects.h"
@@ -78,9 +79,20 @@ void drawRasterArt(Canvas& canvas, AIArtHandle art, int depth) {
   writeOpacity(canvas, parentOpacity(canvas, depth), depth);
   const std::string fileName =
       claimUniqueFileName(resources.folder, baseName(source.as_Platform()), ".png", "the picture");
-  const Picture picture = writePicture(canvas, art, fileName);
   const AIRealRect bounds = canvasBounds(canvas, art);
-  writeDrawPicture(picture, canvas, bounds.left, bounds.top);
+  // The original page draws the picture from the bounds' top left corner, half a pixel off where
+  // a side is not whole (the renderer centres its pixels on the bounds); the modern page renders
+  // it on the canvas pixels the bounds touch, where its twin's pixels lie on the dense screen's.
+  const std::optional<PixelGrid> grid =
+      pageFormat.fitsScreenDensity() ? pixelGridOf(canvas, art, bounds) : std::optional<PixelGrid>{};
+  const Picture picture = writePicture(canvas, art, fileName, grid ? grid->inArtwork : AIRealRect{});
+  double x = grid ? grid->onCanvas.left : bounds.left;
+  double y = grid ? grid->onCanvas.top : bounds.top;
+  if (!grid && pageFormat.fitsScreenDensity()) {
+    x += (bounds.right - bounds.left - picture.width()) / 2;
+    y += (bounds.bottom - bounds.top - picture.height()) / 2;
+  }
+  writeDrawPicture(picture, canvas, x, y);
   writeDebugFrame(canvas, bounds);
 }
 

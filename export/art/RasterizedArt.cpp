@@ -16,30 +16,6 @@ namespace CanvasExport {
 
 namespace {
 
-// The whole canvas pixels that the art's bounds touch, and the same area in artwork coordinates: a
-// picture rendered on them and drawn at a whole position is smoothed once, by the renderer, not a
-// second time by the canvas. None where the canvas maps the artwork by more than a translation and
-// flips (symbol art is placed by the host), or where the picture has more pixels than points.
-struct PixelGrid {
-  AIRealRect onCanvas;
-  AIRealRect inArtwork;
-};
-
-std::optional<PixelGrid> pixelGridOf(const Canvas& canvas, AIArtHandle art, const AIRealRect& bounds) {
-  const State& state = canvas.currentState();
-  const AIRealMatrix& m = state.internalTransform;
-  if (state.isProcessingSymbol || m.b != 0 || m.c != 0 || std::fabs(m.a) != 1 || std::fabs(m.d) != 1) return {};
-  AIRealRect artBounds;
-  sAIArt->GetArtBounds(art, &artBounds);
-  if (pngScaleFactor(artBounds.right - artBounds.left, artBounds.top - artBounds.bottom) != 1) return {};
-  const AIRealRect onCanvas{
-      std::floor(std::min(bounds.left, bounds.right)), std::floor(std::min(bounds.top, bounds.bottom)),
-      std::ceil(std::max(bounds.left, bounds.right)), std::ceil(std::max(bounds.top, bounds.bottom))};
-  const double x0 = (onCanvas.left - m.tx) / m.a, x1 = (onCanvas.right - m.tx) / m.a;
-  const double y0 = (onCanvas.top - m.ty) / m.d, y1 = (onCanvas.bottom - m.ty) / m.d;
-  return PixelGrid{onCanvas, {std::min(x0, x1), std::max(y0, y1), std::max(x0, x1), std::min(y0, y1)}};
-}
-
 void drawRendered(Canvas& canvas, AIArtHandle art, const std::string& fileName) {
   const AIRealRect b = canvasBounds(canvas, art);
   const std::optional<PixelGrid> grid = pixelGridOf(canvas, art, b);
