@@ -3,7 +3,8 @@
 // shape over a gradient, a multiplied group of overlapping shapes (blended as a whole), a
 // transformed pattern fill and gradient strokes, each in one
 // tiny file under tests/fixtures/svg/modern, on an ordinary screen and on one of twice the density;
-// and pictures (tests/fixtures/svg/modern/pictures), drawn from the file made for the screen.
+// and pictures (tests/fixtures/svg/modern/pictures), drawn from the file made for the screen and
+// on the pixels their bounds touch.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -47,8 +48,14 @@ test('on a screen of twice the density the modern page is as sharp as the SVG', 
 // drawing of the filter (the lighting differs by 18%); at one pixel per unit on a dense screen its
 // edges are twice as coarse (the hue-rotated shapes differ by 2%, 7% over white). Chromium lights
 // a surface at one pixel per unit whatever the screen, so the lit file is held to the ordinary one.
+// A raster reduced more than twice, whose bounds start and end between pixels, drawn from its
+// bounds' corner lies half a pixel off, and its twin across the dense screen's pixels (51%, 31% at
+// twice the density).
 test('pictures are drawn from the file made for the screen\'s density', async () => {
-  for (const [scale, files] of [[1, pictureFiles('lit-picture.svg', 'tinted.svg')], [2, pictureFiles('tinted.svg')]]) {
+  for (const [scale, files] of [
+    [1, pictureFiles('lit-picture.svg', 'tinted.svg', 'fractional-raster.svg')],
+    [2, pictureFiles('tinted.svg', 'fractional-raster.svg')],
+  ]) {
     const { context, close } = await launchBrowser({ deviceScaleFactor: scale });
     try {
       const results = await compareFiles(context, files, { exportArgs: modern, scale });
