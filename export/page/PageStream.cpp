@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "export/page/DurableFile.h"
 #include "export/page/FileError.h"
@@ -13,9 +19,96 @@
 namespace CanvasExport {
 namespace {
 
-// The page file's buffer: large, and plain memcpy per piece, because a page is written in many
-// small pieces (a few per number). The page is written to a temporary file beside it and takes its
-// name only when complete, so a failed or interrupted export leaves the previous page as it was.
+// Hands filled blocks of the page to a thread of its own, which writes them to the file in order:
+// the system's copying of a large page into its cache then overlaps the building of the rest.
+// The blocks are few and reused, so a page of any size holds little memory.
+class BlockWriter {
+ public:
+  static constexpr size_t blockSize = size_t{1} << 18;
+
+  struct Block {
+    std::unique_ptr<char[]> data{new char[blockSize]};
+    size_t size = 0;
+  };
+
+  ~BlockWriter() { stop(); }
+
+  void start(durable::TemporaryFile& file) {
+    stop();
+    file_ = &file;
+    error_ = kNoErr;
+    isStopping_ = false;
+    thread_ = std::thread([this] { run(); });
+  }
+
+  // Everything handed over is written (or the first failure known) once this returns.
+  void stop() {
+    if (!thread_.joinable()) return;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      isStopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  // The block is queued and an empty one returned, waiting for the writer while all are in flight.
+  Block hand(Block block) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    queued_.push_back(std::move(block));
+    changed_.notify_all();
+    if (spare_.empty() && blocksMade_ < maxBlocks) {
+      ++blocksMade_;
+      return Block{};
+    }
+    changed_.wait(lock, [this] { return !spare_.empty(); });
+    Block empty = std::move(spare_.back());
+    spare_.pop_back();
+    return empty;
+  }
+
+  // The first failure of a write so far.
+  AIErr error() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return error_;
+  }
+
+ private:
+  static constexpr int maxBlocks = 4;
+
+  void run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return isStopping_ || !queued_.empty(); });
+      if (queued_.empty()) return;
+      Block block = std::move(queued_.front());
+      queued_.pop_front();
+      const bool isFailed = error_ != kNoErr;
+      lock.unlock();
+      // The first failed write is the export's failure; what follows it is not attempted.
+      const AIErr error = isFailed ? kNoErr : durable::writeText(*file_, block.data.get(), block.size);
+      lock.lock();
+      if (error != kNoErr) error_ = error;
+      block.size = 0;
+      spare_.push_back(std::move(block));
+      changed_.notify_all();
+    }
+  }
+
+  durable::TemporaryFile* file_ = nullptr;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Block> queued_;
+  std::vector<Block> spare_;
+  int blocksMade_ = 1;  // the one being filled
+  AIErr error_ = kNoErr;
+  bool isStopping_ = false;
+};
+
+// The page file's buffer: plain memcpy per piece, because a page is written in many small pieces
+// (a few per number). The page is written to a temporary file beside it and takes its name only
+// when complete, so a failed or interrupted export leaves the previous page as it was.
 class PageFileBuffer : public std::streambuf {
  public:
   ~PageFileBuffer() override { discard(); }
@@ -25,12 +118,16 @@ class PageFileBuffer : public std::streambuf {
     path_ = durable::linkTarget(path);
     checkWrite(durable::createBeside(path_, file_), path, "the page");
     error_ = kNoErr;
-    setp(buffer_, buffer_ + sizeof buffer_);
+    writer_.start(file_);
+    resetPut();
   }
 
-  // The first failed write is the export's failure; what follows it is not attempted.
+  // The first failed write is the export's failure.
   void finish() {
-    AIErr error = flush() ? kNoErr : error_;
+    flush();
+    writer_.stop();
+    if (error_ == kNoErr) error_ = writer_.error();
+    AIErr error = error_;
     if (error == kNoErr) error = durable::finish(file_);
     if (error != kNoErr) discard();
     checkWrite(error, path_, "the page");
@@ -44,8 +141,9 @@ class PageFileBuffer : public std::streambuf {
   }
 
   void discard() {
+    writer_.stop();
     durable::discard(file_);
-    setp(buffer_, buffer_ + sizeof buffer_);
+    resetPut();
   }
 
  protected:
@@ -59,34 +157,39 @@ class PageFileBuffer : public std::streambuf {
   }
 
   std::streamsize xsputn(const char* text, std::streamsize count) override {
-    if (count > epptr() - pptr()) {
-      if (!flush()) return 0;
-      if (count > epptr() - pptr()) return writeAll(text, count) ? count : 0;
+    for (std::streamsize left = count; left > 0;) {
+      if (pptr() == epptr() && !flush()) return count - left;
+      const std::streamsize piece = std::min<std::streamsize>(left, epptr() - pptr());
+      std::memcpy(pptr(), text, static_cast<size_t>(piece));
+      pbump(static_cast<int>(piece));
+      text += piece;
+      left -= piece;
     }
-    std::memcpy(pptr(), text, static_cast<size_t>(count));
-    pbump(static_cast<int>(count));
     return count;
   }
 
   int sync() override { return flush() ? 0 : -1; }
 
  private:
-  bool writeAll(const char* text, std::streamsize count) {
-    if (error_ == kNoErr && !file_.isOpen()) error_ = kCantHappenErr;
-    if (error_ == kNoErr) error_ = durable::writeText(file_, text, static_cast<size_t>(count));
-    return error_ == kNoErr;
-  }
+  void resetPut() { setp(block_.data.get(), block_.data.get() + BlockWriter::blockSize); }
 
+  // The filled part goes to the writer; false once a write has failed (or no file is open).
   bool flush() {
-    const bool isWritten = writeAll(pbase(), pptr() - pbase());
-    setp(buffer_, buffer_ + sizeof buffer_);
-    return isWritten;
+    if (error_ == kNoErr && !file_.isOpen()) error_ = kCantHappenErr;
+    if (error_ == kNoErr && pptr() > pbase()) {
+      block_.size = static_cast<size_t>(pptr() - pbase());
+      block_ = writer_.hand(std::move(block_));
+      error_ = writer_.error();
+    }
+    resetPut();
+    return error_ == kNoErr;
   }
 
   durable::TemporaryFile file_;
   std::string path_;
   AIErr error_ = kNoErr;
-  char buffer_[1 << 16];
+  BlockWriter writer_;
+  BlockWriter::Block block_;
 };
 
 PageFileBuffer pageFile;
