@@ -8,6 +8,27 @@
 #include <map>
 #include <stdexcept>
 
+#include "app/render/LazyLibrary.h"
+
+// libsoup is opened when the first preview server starts (LazyLibrary.h).
+#define soup_message_headers_get_one LAZY_FUNCTION(soupLibrary, soup_message_headers_get_one)
+#define soup_message_headers_replace LAZY_FUNCTION(soupLibrary, soup_message_headers_replace)
+#define soup_server_add_handler LAZY_FUNCTION(soupLibrary, soup_server_add_handler)
+#define soup_server_disconnect LAZY_FUNCTION(soupLibrary, soup_server_disconnect)
+#define soup_server_get_uris LAZY_FUNCTION(soupLibrary, soup_server_get_uris)
+#define soup_server_listen_local LAZY_FUNCTION(soupLibrary, soup_server_listen_local)
+#define soup_server_message_get_method LAZY_FUNCTION(soupLibrary, soup_server_message_get_method)
+#define soup_server_message_get_request_headers LAZY_FUNCTION(soupLibrary, soup_server_message_get_request_headers)
+#define soup_server_message_get_response_headers LAZY_FUNCTION(soupLibrary, soup_server_message_get_response_headers)
+#define soup_server_message_get_uri LAZY_FUNCTION(soupLibrary, soup_server_message_get_uri)
+#define soup_server_message_pause LAZY_FUNCTION(soupLibrary, soup_server_message_pause)
+#define soup_server_message_set_redirect LAZY_FUNCTION(soupLibrary, soup_server_message_set_redirect)
+#define soup_server_message_set_response LAZY_FUNCTION(soupLibrary, soup_server_message_set_response)
+#define soup_server_message_set_status LAZY_FUNCTION(soupLibrary, soup_server_message_set_status)
+#define soup_server_message_unpause LAZY_FUNCTION(soupLibrary, soup_server_message_unpause)
+#define soup_server_new LAZY_FUNCTION(soupLibrary, soup_server_new)
+#define soup_status_get_phrase LAZY_FUNCTION(soupLibrary, soup_status_get_phrase)
+
 namespace lumetra::cli {
 namespace {
 namespace fs = std::filesystem;

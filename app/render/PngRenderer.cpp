@@ -8,6 +8,21 @@
 #include <memory>
 
 #include "app/render/ArtToSvg.h"
+#include "app/render/LazyLibrary.h"
+
+// cairo and librsvg are opened on the first picture (LazyLibrary.h).
+#define cairo_create LAZY_FUNCTION(cairoLibrary, cairo_create)
+#define cairo_destroy LAZY_FUNCTION(cairoLibrary, cairo_destroy)
+#define cairo_image_surface_create LAZY_FUNCTION(cairoLibrary, cairo_image_surface_create)
+#define cairo_scale LAZY_FUNCTION(cairoLibrary, cairo_scale)
+#define cairo_set_antialias LAZY_FUNCTION(cairoLibrary, cairo_set_antialias)
+#define cairo_surface_destroy LAZY_FUNCTION(cairoLibrary, cairo_surface_destroy)
+#define cairo_surface_flush LAZY_FUNCTION(cairoLibrary, cairo_surface_flush)
+#define cairo_surface_status LAZY_FUNCTION(cairoLibrary, cairo_surface_status)
+#define cairo_surface_write_to_png_stream LAZY_FUNCTION(cairoLibrary, cairo_surface_write_to_png_stream)
+#define rsvg_handle_get_intrinsic_size_in_pixels LAZY_FUNCTION(rsvgLibrary, rsvg_handle_get_intrinsic_size_in_pixels)
+#define rsvg_handle_new_from_stream_sync LAZY_FUNCTION(rsvgLibrary, rsvg_handle_new_from_stream_sync)
+#define rsvg_handle_render_document LAZY_FUNCTION(rsvgLibrary, rsvg_handle_render_document)
 
 namespace lumetra::render {
 namespace {
