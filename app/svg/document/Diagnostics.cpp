@@ -19,4 +19,10 @@ void Diagnostics::warn(SourceLocation location, std::string message) {
   warnings_.push_back({std::move(location), std::move(message)});
 }
 
+void Diagnostics::absorb(Diagnostics other) {
+  for (Diagnostic& warning : other.warnings_)
+    warn(std::move(warning.location), std::move(warning.message));
+  dropped_ += other.dropped_;
+}
+
 }  // namespace lumetra::svg

@@ -27,6 +27,8 @@ class Diagnostics {
   static constexpr std::size_t maxKept = 200;
 
   void warn(SourceLocation location, std::string message);
+  // Takes over another collection's warnings, as if they had been given here after these.
+  void absorb(Diagnostics other);
   const std::vector<Diagnostic>& warnings() const { return warnings_; }
   std::size_t droppedCount() const { return dropped_; }
 

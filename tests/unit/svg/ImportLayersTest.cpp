@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ImportFixture.h"
+#include "app/json/JsonWriter.h"
+#include "app/svg/document/SvgImporter.h"
 #include "app/svg/layers/LayerIdDecoding.h"
 
 namespace lumetra::svg::testing {
@@ -67,6 +69,40 @@ TEST(SvgImportLayers, ThePageIsTheDocumentsArtboardNotArtOfTheBottomLayer) {
   ASSERT_EQ(bottom.children.size(), 1u);
   EXPECT_FALSE(bottom.children.front()->isGuide);
   EXPECT_EQ(bottom.bounds, (model::Rect{0, 0, 10, -10}));
+}
+
+// Layers of plain shapes are converted on several threads at once; a style sheet (of a rule that
+// matches nothing) sends the same drawing through the conversion one layer after another. Both
+// give the same document, and the same warnings in the same order.
+TEST(SvgImportLayers, LayersConvertedTogetherGiveWhatOneAfterAnotherGives) {
+  std::string layers;
+  for (int i = 1; i <= 6; ++i) {
+    const std::string n = std::to_string(i);
+    layers += "<g id='l" + n + "' inkscape:groupmode='layer' inkscape:label='Layer " + n + "'>\n" + "<path id='p" + n +
+              "' d='M " + n + " 0 C 5 5 10 0 20 " + n +
+              " Z' style='fill:#123456;fill-opacity:0.5;stroke:#abcdef;stroke-width:2'/>\n" + "<path id='bad" + n +
+              "' d='M " + n + " 0 L 10 10 L 5'/>\n" + "<g opacity='0.5'><circle r='3' cx='" + n +
+              "' cy='4' stroke='red'/><polygon points='0,0 " + n + ",3 1'/></g>\n</g>\n";
+  }
+  const std::string head =
+      "<svg xmlns='http://www.w3.org/2000/svg' xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' "
+      "width='100' height='100'>\n";
+  const auto import = [](const std::string& text, Diagnostics& diagnostics) {
+    return json::writeDocument(importSvgText(text, "layers.svg", diagnostics));
+  };
+  Diagnostics together, oneByOne;
+  const std::string document = import(head + layers + "</svg>\n", together);
+  EXPECT_EQ(document, import(head + layers + "<style>.unused { fill: red }</style>\n</svg>\n", oneByOne));
+  EXPECT_NE(document.find("Layer 6"), std::string::npos);
+  // Two warnings from each layer: its broken path data and its broken points list.
+  ASSERT_EQ(together.warnings().size(), 12u);
+  ASSERT_EQ(oneByOne.warnings().size(), 12u);
+  for (std::size_t i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(together.warnings()[i].location.line, oneByOne.warnings()[i].location.line);
+    EXPECT_EQ(together.warnings()[i].message, oneByOne.warnings()[i].message);
+  }
+  EXPECT_LT(together.warnings()[0].location.line, together.warnings()[11].location.line);
 }
 
 }  // namespace
