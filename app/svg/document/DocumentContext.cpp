@@ -43,11 +43,6 @@ std::unique_ptr<ImportContext> makeDocumentContext(const XmlFile& xml, Diagnosti
   auto context =
       std::make_unique<ImportContext>(xml, diagnostics, StyleCascade(documentStyleSheet(xml, diagnostics)), document);
   context->limits.maxConvertedElements = ImportLimits::elementBudget(xml.elementCount());
-  // Most elements of a large drawing carry an id: room for all of them at once.
-  context->ids.reserve(xml.elementCount());
-  forEachElement(xml.root(), [&](pugi::xml_node node) {
-    if (const char* id = node.attribute("id").value(); *id) context->ids.emplace(id, node);
-  });
   constexpr std::string_view svgNamespace = "http://www.w3.org/2000/svg";
   if (xml.root().attribute("xmlns").value() != svgNamespace &&
       xml.root().attribute("xmlns:svg").value() != svgNamespace)

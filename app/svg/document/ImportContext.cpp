@@ -1,6 +1,7 @@
 #include "app/svg/document/ImportContext.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace lumetra::svg {
 
@@ -13,8 +14,23 @@ void ImportContext::warn(pugi::xml_node node, const std::string& message) const 
 }
 
 pugi::xml_node ImportContext::find(const std::string& id) const {
-  const auto found = ids.find(id);
-  return found == ids.end() ? pugi::xml_node() : found->second;
+  if (!isIdIndexed_) indexIds();
+  const auto found = ids_.find(id);
+  return found == ids_.end() ? pugi::xml_node() : found->second;
+}
+
+void ImportContext::indexIds() const {
+  ids_.reserve(xml.elementCount());
+  // Depth first in document order, so that the first of a repeated id is kept.
+  std::vector<pugi::xml_node> stack{xml.root()};
+  while (!stack.empty()) {
+    const pugi::xml_node node = stack.back();
+    stack.pop_back();
+    if (const char* id = node.attribute("id").value(); *id) ids_.emplace(id, node);
+    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
+      if (child.type() == pugi::node_element) stack.push_back(child);
+  }
+  isIdIndexed_ = true;
 }
 
 const ComputedStyle& ImportContext::styleOf(pugi::xml_node node) {

@@ -53,7 +53,6 @@ struct ImportContext {
   // What can show of the page, in its coordinates, with room around it: filter regions are cut
   // to it.
   Box pageArea;
-  std::unordered_map<std::string, pugi::xml_node> ids;
   std::size_t convertedElements = 0;
   bool isOverBudget = false;
   // Elements being converted through references, innermost last: a cycle guard.
@@ -68,6 +67,7 @@ struct ImportContext {
   std::unordered_set<const model::Art*> splitGroups;
 
   void warn(pugi::xml_node node, const std::string& message) const;
+  // The element of that id, the first in document order where several have it.
   pugi::xml_node find(const std::string& id) const;
   // The element's style as the document tree gives it, for elements used out
   // of place (paint servers, clip paths, markers): its ancestors' cascade.
@@ -76,6 +76,11 @@ struct ImportContext {
   bool spendElement(pugi::xml_node node);
 
  private:
+  // Made on the first look-up: a large drawing of plain shapes refers to nothing, and indexing
+  // its tens of thousands of ids was a serial step of every import.
+  void indexIds() const;
+  mutable std::unordered_map<std::string, pugi::xml_node> ids_;
+  mutable bool isIdIndexed_ = false;
   std::unordered_map<const void*, std::unique_ptr<ComputedStyle>> styleCache_;
 };
 
