@@ -6,23 +6,24 @@
 
 namespace lumetra::render {
 
-std::string artToSvg(const model::Document& document, const model::Art& art, const ColourConverter& colours) {
-  return artToSvgIn(document, art, art.bounds, colours);
+std::string artToSvg(const model::Document& document, const model::Art& art, const ColourConverter& colours,
+                     double pixelsPerUnit) {
+  return artToSvgIn(document, art, art.bounds, colours, pixelsPerUnit);
 }
 
 std::string artToSvgIn(const model::Document& document, const model::Art& art, const model::Rect& viewport,
-                       const ColourConverter& colours) {
+                       const ColourConverter& colours, double pixelsPerUnit) {
   const model::Art* arts[] = {&art};
-  return SvgWriter(document, colours).write(arts, viewport);
+  return SvgWriter(document, colours, pixelsPerUnit).write(arts, viewport);
 }
 
-std::string documentToSvg(const model::Document& document, const ColourConverter& colours) {
+std::string documentToSvg(const model::Document& document, const ColourConverter& colours, double pixelsPerUnit) {
   std::vector<const model::Art*> arts;
   // Layers are listed top first.
   for (auto layer = document.layers.rbegin(); layer != document.layers.rend(); ++layer) {
     if (layer->isVisible) arts.push_back(layer->group.get());
   }
-  return SvgWriter(document, colours).write(arts, visibleLayersBounds(document));
+  return SvgWriter(document, colours, pixelsPerUnit).write(arts, visibleLayersBounds(document));
 }
 
 model::Rect visibleLayersBounds(const model::Document& document) {

@@ -12,15 +12,17 @@
 
 namespace lumetra::render {
 
+// `pixelsPerUnit`: the resolution it will be drawn at, which the source's filters are drawn for.
 std::string artToSvg(const model::Document& document, const model::Art& art,
-                     const ColourConverter& colours = systemColourConverter());
+                     const ColourConverter& colours = systemColourConverter(), double pixelsPerUnit = 1);
 // The same with another viewport (artwork coordinates), such as a picture's area on a pixel grid.
 std::string artToSvgIn(const model::Document& document, const model::Art& art, const model::Rect& viewport,
-                       const ColourConverter& colours = systemColourConverter());
+                       const ColourConverter& colours = systemColourConverter(), double pixelsPerUnit = 1);
 
 // The visible layers, bottom layer first, within the union of their bounds: the whole artwork
 // as the page's main canvas shows it.
-std::string documentToSvg(const model::Document& document, const ColourConverter& colours = systemColourConverter());
+std::string documentToSvg(const model::Document& document, const ColourConverter& colours = systemColourConverter(),
+                          double pixelsPerUnit = 1);
 model::Rect visibleLayersBounds(const model::Document& document);
 
 }  // namespace lumetra::render

@@ -94,7 +94,7 @@ template <class WriteSvg>
 RenderedPng renderWithin(const model::Rect& bounds, double scale, WriteSvg&& writeSvg) {
   const Raster raster = rasterFor(bounds, scale);
   if (raster.scale == 0) return {encodePng(transparentSurface(raster.size).get()), raster.size};
-  return {renderSvgToPng(writeSvg(), raster.size.width, raster.size.height, raster.scale), raster.size};
+  return {renderSvgToPng(writeSvg(raster.scale), raster.size.width, raster.size.height, raster.scale), raster.size};
 }
 
 }  // namespace
@@ -139,16 +139,19 @@ PixelSize pixelSizeFor(const model::Rect& bounds, double scale) {
 
 RenderedPng renderArt(const model::Document& document, const model::Art& art, double scale,
                       const ColourConverter& colours) {
-  return renderWithin(art.bounds, scale, [&] { return artToSvg(document, art, colours); });
+  return renderWithin(art.bounds, scale,
+                      [&](double pixelsPerUnit) { return artToSvg(document, art, colours, pixelsPerUnit); });
 }
 
 RenderedPng renderArtIn(const model::Document& document, const model::Art& art, const model::Rect& area, double scale,
                         const ColourConverter& colours) {
-  return renderWithin(area, scale, [&] { return artToSvgIn(document, art, area, colours); });
+  return renderWithin(area, scale,
+                      [&](double pixelsPerUnit) { return artToSvgIn(document, art, area, colours, pixelsPerUnit); });
 }
 
 RenderedPng renderDocument(const model::Document& document, double scale, const ColourConverter& colours) {
-  return renderWithin(visibleLayersBounds(document), scale, [&] { return documentToSvg(document, colours); });
+  return renderWithin(visibleLayersBounds(document), scale,
+                      [&](double pixelsPerUnit) { return documentToSvg(document, colours, pixelsPerUnit); });
 }
 
 PixelSize renderArtToPng(const model::Document& document, const model::Art& art, double scale,

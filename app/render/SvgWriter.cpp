@@ -5,8 +5,8 @@
 
 namespace lumetra::render {
 
-SvgWriter::SvgWriter(const model::Document& document, const ColourConverter& colours)
-    : document_(document), colours_(colours), tileIds_(document.definitions.size()) {}
+SvgWriter::SvgWriter(const model::Document& document, const ColourConverter& colours, double pixelsPerUnit)
+    : document_(document), colours_(colours), pixelsPerUnit_(pixelsPerUnit), tileIds_(document.definitions.size()) {}
 
 std::string SvgWriter::write(std::span<const model::Art* const> arts, const model::Rect& viewport) {
   std::string body;

@@ -15,7 +15,9 @@ namespace lumetra::render {
 
 class SvgWriter {
  public:
-  SvgWriter(const model::Document& document, const ColourConverter& colours);
+  // `pixelsPerUnit`: the pixels the document will be drawn with per artwork unit, which the
+  // source's filters are drawn for.
+  SvgWriter(const model::Document& document, const ColourConverter& colours, double pixelsPerUnit = 1);
 
   // A standalone document that shows arts, back to front, within viewport (artwork
   // coordinates). The arts are drawn even when hidden themselves; hidden descendants are not.
@@ -69,6 +71,7 @@ class SvgWriter {
 
   const model::Document& document_;
   const ColourConverter& colours_;
+  double pixelsPerUnit_;
   std::string importedDefs_;
   std::unordered_set<std::string> importedDefsSeen_;
   std::string defs_;

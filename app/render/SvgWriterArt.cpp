@@ -1,6 +1,8 @@
 // The walk over the art tree: back to front, hidden art skipped, clipping objects clip siblings.
 #include <algorithm>
+#include <cmath>
 
+#include "app/render/BrowserFilterSteps.h"
 #include "app/render/MatrixMath.h"
 #include "app/render/SvgSyntax.h"
 #include "app/render/SvgWriter.h"
@@ -25,7 +27,12 @@ void SvgWriter::writeVisibleArt(const model::Art& art, std::string& out) {
     out += "<g" + appearance + '>';
     closing = "</g>";
   }
-  addImportedDefs(art.render->defs);
+  const model::Matrix& space = art.render->space;
+  if (space.b == 0 && space.c == 0)
+    addImportedDefs(withBrowserFilterSteps(art.render->defs, std::abs(space.a) * pixelsPerUnit_,
+                                           std::abs(space.d) * pixelsPerUnit_));
+  else
+    addImportedDefs(art.render->defs);
   if (!art.render->filter.empty() || !art.render->mask.empty()) {
     // The source's filters and masks work in its element's user space: go there and back again.
     out += "<g";

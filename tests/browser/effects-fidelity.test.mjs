@@ -1,7 +1,7 @@
 // Effects the page draws through the render service must look as Chromium draws the SVG: each
 // fixture of tests/fixtures/svg/effects (feImage of an element in a transformed space, blends with
-// their backdrop inside isolating groups and layers) is drawn from the SVG and from the exported
-// page, and the pictures are compared pixel by pixel.
+// their backdrop inside isolating groups and layers, inner shadows of a fraction of a pixel) is
+// drawn from the SVG and from the exported page, and the pictures are compared pixel by pixel.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, rmSync, writeFileSync } from 'node:fs';

@@ -150,6 +150,17 @@ TEST(EffectsRendering, ImportedMaskWorksInSourceCoordinates) {
   EXPECT_TRUE(isNear(out.atArtwork(10, 5), transparent));
 }
 
+// The browser does not blur by less than 0.8 pixels: nor does the picture, at its own density.
+TEST(EffectsRendering, ImportedBlurIsDrawnAsTheBrowserDrawsItAtThePicturesDensity) {
+  Framed framed;
+  framed.square->render->defs = R"(<filter id="soft"><feGaussianBlur stdDeviation="0.6"/></filter>)";
+  framed.square->render->filter = "url(#soft)";
+  model::computeBounds(framed.document);
+  // Half a pixel beyond the square's edge, at one and at two pixels per unit.
+  EXPECT_TRUE(isNear(render(framed.document, *framed.root).atArtwork(20.5, 10), transparent));
+  EXPECT_GT(render(framed.document, *framed.root, 2).atArtwork(20.25, 10).alpha, 20);
+}
+
 TEST(EffectsRendering, SharedImportedDefinitionsAreWrittenOnce) {
   model::Document document;
   auto first = rectangle(0, 0, 10, 10);

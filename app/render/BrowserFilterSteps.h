@@ -1,0 +1,23 @@
+// The steps in which the browser draws small filter effects, for pictures that must look as it does.
+//
+// Chromium filters on the device's pixels with two shortcuts that show on small icons: an offset
+// moves by whole pixels (rounded), and a Gaussian blur is three box blurs of
+// floor(deviation * 3 * sqrt(2 pi) / 4 + 0.5) pixels, one pixel, that is no blur at all, below a
+// deviation of 0.8 pixels. librsvg offsets and blurs exactly, so a figure's inner shadow of a
+// 0.2-unit offset and a 0.6-unit blur, which the browser draws as nothing at one pixel per unit,
+// would darken every edge of the picture.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace lumetra::render {
+
+// The source markup with the offsets and deviations of feOffset, feGaussianBlur and
+// feDropShadow as the browser applies them at `pixelsX` by `pixelsY` device pixels per user unit.
+// Filters whose primitives are in bounding-box units are left as they are.
+std::string withBrowserFilterSteps(std::string_view markup, double pixelsX, double pixelsY);
+
+// The largest deviation, in pixels, that the browser's blur leaves unblurred.
+inline constexpr double unblurredDeviation = 0.7978;
+
+}  // namespace lumetra::render

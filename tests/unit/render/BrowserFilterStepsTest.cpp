@@ -1,0 +1,41 @@
+// Filter offsets and blurs as the browser applies them on the device's pixels.
+#include <gtest/gtest.h>
+
+#include "app/render/BrowserFilterSteps.h"
+
+namespace lumetra::render {
+namespace {
+
+TEST(BrowserFilterSteps, OffsetsMoveByWholePixelsAndSmallBlursAreNone) {
+  struct Case {
+    const char* markup;
+    double pixels;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // A figure's inner shadow at one pixel per unit: no offset, no blur.
+      {R"(<filter id="f"><feOffset dx=".2" dy="-.15"/><feGaussianBlur stdDeviation=".625"/></filter>)", 1,
+       R"(<filter id="f"><feOffset dx="0" dy="0"/><feGaussianBlur stdDeviation="0 0"/></filter>)"},
+      // At two pixels per unit the blur is 1.25 pixels and stays; 0.6 pixels of offset round to 1.
+      {R"(<filter id="f"><feOffset dx=".3" dy=".2"/><feGaussianBlur stdDeviation=".625"/></filter>)", 2,
+       R"(<filter id="f"><feOffset dx="0.5" dy="0"/><feGaussianBlur stdDeviation=".625"/></filter>)"},
+      // Each axis on its own; a drop shadow has both steps.
+      {R"(<feGaussianBlur in="SourceAlpha" stdDeviation="0.5 3"/>)", 1,
+       R"(<feGaussianBlur in="SourceAlpha" stdDeviation="0 3"/>)"},
+      {R"(<svg:feDropShadow dx="1.4" dy="2" stdDeviation="0.7" flood-color="red"/>)", 1,
+       R"(<svg:feDropShadow dx="1" dy="2" stdDeviation="0 0" flood-color="red"/>)"},
+      // Bounding-box units are fractions of the object: left as they are.
+      {R"(<filter primitiveUnits="objectBoundingBox"><feOffset dx=".2"/></filter><feOffset dx=".2"/>)", 1,
+       R"(<filter primitiveUnits="objectBoundingBox"><feOffset dx=".2"/></filter><feOffset dx="0"/>)"},
+      // Other primitives and attributes that only end in the names are untouched.
+      {R"(<feFlood flood-opacity="0" data-dx=".2"/><feOffset result="dx"/>)", 1,
+       R"(<feFlood flood-opacity="0" data-dx=".2"/><feOffset result="dx"/>)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.markup);
+    EXPECT_EQ(withBrowserFilterSteps(c.markup, c.pixels, c.pixels), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace lumetra::render
