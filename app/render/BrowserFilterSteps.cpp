@@ -1,8 +1,9 @@
 #include "app/render/BrowserFilterSteps.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <pugixml.hpp>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -11,121 +12,97 @@
 namespace lumetra::render {
 namespace {
 
-struct TagName {
-  std::string_view local;  // without its prefix
-  bool isClosing = false;
-};
-
-TagName tagName(std::string_view tag) {  // the tag after its '<'
-  const bool isClosing = tag.starts_with('/');
-  if (isClosing) tag.remove_prefix(1);
-  std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/>"));
-  if (const std::size_t colon = name.find(':'); colon != std::string_view::npos) name = name.substr(colon + 1);
-  return {name, isClosing};
-}
-
-// Where the value of a double-quoted attribute lies within the tag: {start, length}, or npos.
-std::pair<std::size_t, std::size_t> attributeValue(std::string_view tag, std::string_view name) {
-  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-    const bool isWhole = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\n') &&
-                         tag.substr(at + name.size(), 2) == "=\"";
-    if (!isWhole) continue;
-    const std::size_t start = at + name.size() + 2;
-    const std::size_t end = tag.find('"', start);
-    if (end == std::string_view::npos) break;
-    return {start, end - start};
-  }
-  return {std::string_view::npos, 0};
-}
-
+// The plain numbers of a list, or nothing when any item is not one (units, percentages).
 std::vector<double> numbers(std::string_view text) {
   std::vector<double> out;
   std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == ',' || text[at] == '\t' || text[at] == '\n'))
-      ++at;
-    if (at >= text.size()) break;
+  while (true) {
+    at = text.find_first_not_of(" ,\t\r\n", at);
+    if (at == std::string_view::npos) return out;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
     if (error != std::errc{}) return {};
     out.push_back(value);
     at = static_cast<std::size_t>(end - text.data());
   }
-  return out;
 }
 
 class Rewriter {
  public:
-  Rewriter(std::string& tag, double pixelsX, double pixelsY) : tag_(tag), pixelsX_(pixelsX), pixelsY_(pixelsY) {}
+  Rewriter(double pixelsX, double pixelsY) : pixelsX_(pixelsX), pixelsY_(pixelsY) {}
 
-  void offsets() {
-    replace("dx", [&](double dx) { return std::round(dx * pixelsX_) / pixelsX_; });
-    replace("dy", [&](double dy) { return std::round(dy * pixelsY_) / pixelsY_; });
+  bool hasChanged() const { return hasChanged_; }
+
+  void filters(pugi::xml_node node) {
+    for (pugi::xml_node child : node.children()) {
+      if (child.type() != pugi::node_element) continue;
+      if (std::string_view(child.name()) == "filter") {
+        if (std::string_view(child.attribute("primitiveUnits").value()) != "objectBoundingBox") primitives(child);
+      } else {
+        filters(child);
+      }
+    }
   }
 
-  void deviations() {
-    const auto [start, length] = attributeValue(tag_, "stdDeviation");
-    if (start == std::string_view::npos) return;
-    std::vector<double> values = numbers(std::string_view(tag_).substr(start, length));
+ private:
+  void primitives(pugi::xml_node filter) {
+    for (pugi::xml_node primitive : filter.children()) {
+      const std::string_view name = primitive.name();
+      if (name == "feOffset" || name == "feDropShadow") {
+        offset(primitive.attribute("dx"), pixelsX_);
+        offset(primitive.attribute("dy"), pixelsY_);
+      }
+      if (name == "feGaussianBlur" || name == "feDropShadow") deviations(primitive.attribute("stdDeviation"));
+    }
+  }
+
+  // Whole device pixels, rounded.
+  void offset(pugi::xml_attribute attribute, double pixels) {
+    const std::vector<double> values = numbers(attribute.value());
+    if (values.size() != 1) return;
+    set(attribute, {std::round(values[0] * pixels) / pixels});
+  }
+
+  // No blur along an axis whose deviation is too small for the browser's box blurs.
+  void deviations(pugi::xml_attribute attribute) {
+    std::vector<double> values = numbers(attribute.value());
     if (values.empty() || values.size() > 2) return;
     if (values.size() == 1) values.push_back(values[0]);
     const bool isBlurredX = values[0] * pixelsX_ > unblurredDeviation;
     const bool isBlurredY = values[1] * pixelsY_ > unblurredDeviation;
     if (isBlurredX && isBlurredY) return;
-    std::string text;
-    svg::appendNumber(text, isBlurredX ? values[0] : 0);
-    text += ' ';
-    svg::appendNumber(text, isBlurredY ? values[1] : 0);
-    tag_.replace(start, length, text);
+    set(attribute, {isBlurredX ? values[0] : 0, isBlurredY ? values[1] : 0});
   }
 
- private:
-  template <class Step>
-  void replace(std::string_view name, Step&& step) {
-    const auto [start, length] = attributeValue(tag_, name);
-    if (start == std::string_view::npos) return;
-    const std::vector<double> values = numbers(std::string_view(tag_).substr(start, length));
-    if (values.size() != 1) return;
+  void set(pugi::xml_attribute attribute, std::initializer_list<double> values) {
     std::string text;
-    svg::appendNumber(text, step(values[0]));
-    tag_.replace(start, length, text);
+    for (const double value : values) {
+      if (!text.empty()) text += ' ';
+      svg::appendNumber(text, value);
+    }
+    if (text == attribute.value()) return;
+    attribute.set_value(text.c_str());
+    hasChanged_ = true;
   }
 
-  std::string& tag_;
   double pixelsX_, pixelsY_;
+  bool hasChanged_ = false;
 };
 
 }  // namespace
 
-std::string withBrowserFilterSteps(std::string_view markup, double pixelsX, double pixelsY) {
-  std::string out;
-  out.reserve(markup.size());
-  bool isInBoxUnits = false;
-  std::size_t at = 0;
-  while (at < markup.size()) {
-    const std::size_t open = markup.find('<', at);
-    if (open == std::string_view::npos) break;
-    const std::size_t close = markup.find('>', open);
-    if (close == std::string_view::npos) break;
-    out.append(markup.substr(at, open - at));
-    std::string tag(markup.substr(open, close + 1 - open));
-    const auto [name, isClosing] = tagName(markup.substr(open + 1, close - open));
-    if (isClosing) {
-      if (name == "filter") isInBoxUnits = false;
-    } else if (name == "filter") {
-      const auto [start, length] = attributeValue(tag, "primitiveUnits");
-      isInBoxUnits =
-          start != std::string_view::npos && std::string_view(tag).substr(start, length) == "objectBoundingBox";
-    } else if (!isInBoxUnits && (name == "feOffset" || name == "feGaussianBlur" || name == "feDropShadow")) {
-      Rewriter rewriter(tag, pixelsX, pixelsY);
-      if (name != "feGaussianBlur") rewriter.offsets();
-      if (name != "feOffset") rewriter.deviations();
-    }
-    out += tag;
-    at = close + 1;
-  }
-  out.append(markup.substr(std::min(at, markup.size())));
-  return out;
+std::string withBrowserFilterSteps(const std::string& markup, double pixelsX, double pixelsY) {
+  pugi::xml_document fragment;
+  if (!fragment.load_buffer(markup.data(), markup.size(),
+                            pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment))
+    return markup;
+  Rewriter rewriter(pixelsX, pixelsY);
+  rewriter.filters(fragment);
+  // Markup the steps leave alone is drawn from the very text it came as.
+  if (!rewriter.hasChanged()) return markup;
+  std::ostringstream out;
+  fragment.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+  return std::move(out).str();
 }
 
 }  // namespace lumetra::render

@@ -8,14 +8,14 @@
 // would darken every edge of the picture.
 #pragma once
 #include <string>
-#include <string_view>
 
 namespace lumetra::render {
 
-// The source markup with the offsets and deviations of feOffset, feGaussianBlur and
-// feDropShadow as the browser applies them at `pixelsX` by `pixelsY` device pixels per user unit.
-// Filters whose primitives are in bounding-box units are left as they are.
-std::string withBrowserFilterSteps(std::string_view markup, double pixelsX, double pixelsY);
+// The source markup (as the importer writes it: elements by their local names) with the offsets
+// and deviations of feOffset, feGaussianBlur and feDropShadow as the browser applies them at
+// `pixelsX` by `pixelsY` device pixels per user unit. Filters whose primitives are in
+// bounding-box units are left as they are, and markup without a change is returned as it came.
+std::string withBrowserFilterSteps(const std::string& markup, double pixelsX, double pixelsY);
 
 // The largest deviation, in pixels, that the browser's blur leaves unblurred.
 inline constexpr double unblurredDeviation = 0.7978;

@@ -20,16 +20,24 @@ TEST(BrowserFilterSteps, OffsetsMoveByWholePixelsAndSmallBlursAreNone) {
       {R"(<filter id="f"><feOffset dx=".3" dy=".2"/><feGaussianBlur stdDeviation=".625"/></filter>)", 2,
        R"(<filter id="f"><feOffset dx="0.5" dy="0"/><feGaussianBlur stdDeviation=".625"/></filter>)"},
       // Each axis on its own; a drop shadow has both steps.
-      {R"(<feGaussianBlur in="SourceAlpha" stdDeviation="0.5 3"/>)", 1,
-       R"(<feGaussianBlur in="SourceAlpha" stdDeviation="0 3"/>)"},
-      {R"(<svg:feDropShadow dx="1.4" dy="2" stdDeviation="0.7" flood-color="red"/>)", 1,
-       R"(<svg:feDropShadow dx="1" dy="2" stdDeviation="0 0" flood-color="red"/>)"},
+      {R"(<filter><feGaussianBlur in="SourceAlpha" stdDeviation="0.5,3"/></filter>)", 1,
+       R"(<filter><feGaussianBlur in="SourceAlpha" stdDeviation="0 3"/></filter>)"},
+      {R"(<filter><feDropShadow dx="1.4" dy="2" stdDeviation="0.7" flood-color="red"/></filter>)", 1,
+       R"(<filter><feDropShadow dx="1" dy="2" stdDeviation="0 0" flood-color="red"/></filter>)"},
       // Bounding-box units are fractions of the object: left as they are.
-      {R"(<filter primitiveUnits="objectBoundingBox"><feOffset dx=".2"/></filter><feOffset dx=".2"/>)", 1,
-       R"(<filter primitiveUnits="objectBoundingBox"><feOffset dx=".2"/></filter><feOffset dx="0"/>)"},
-      // Other primitives and attributes that only end in the names are untouched.
-      {R"(<feFlood flood-opacity="0" data-dx=".2"/><feOffset result="dx"/>)", 1,
-       R"(<feFlood flood-opacity="0" data-dx=".2"/><feOffset result="dx"/>)"},
+      {R"(<filter primitiveUnits="objectBoundingBox"><feOffset dx=".2"/></filter><filter><feOffset dx=".2"/></filter>)",
+       1,
+       R"(<filter primitiveUnits="objectBoundingBox"><feOffset dx=".2"/></filter><filter><feOffset dx="0"/></filter>)"},
+      // Lengths with units are not guessed at.
+      {R"(<filter><feOffset dx="2px" dy=".2"/></filter>)", 1, R"(<filter><feOffset dx="2px" dy="0"/></filter>)"},
+      // Other primitives, attributes that only end in the names and primitives outside a filter
+      // are untouched, and so is the text when nothing changes.
+      {R"(<filter><feFlood flood-opacity="0" data-dx=".2"/><feOffset result="dx"/></filter><feOffset dx=".2"></feOffset>)",
+       1,
+       R"(<filter><feFlood flood-opacity="0" data-dx=".2"/><feOffset result="dx"/></filter><feOffset dx=".2"></feOffset>)"},
+      // Filters anywhere in the markup, whatever the quotes, with entities kept as text.
+      {R"(<g><filter id='a&amp;b'><feOffset result="x &quot;dx=&quot;" dx='0.4'/></filter></g>)", 1,
+       R"(<g><filter id="a&amp;b"><feOffset result="x &quot;dx=&quot;" dx="0"/></filter></g>)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.markup);
