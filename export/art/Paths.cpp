@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,6 +171,27 @@ const char* joinName(int join) {
   }
 }
 
+// The canvas rectangle of a closed path of four straight segments from its top left corner along
+// the top first, as a rect element is read; none for any other outline or a stroke strokeRect
+// cannot draw as the path's (dashed, or a paint whose transform the stroke is drawn under).
+std::optional<AIRealRect> strokedRectangle(const Canvas& canvas, AIArtHandle art, const AIPathStyle& style) {
+  if (!pageFormat.strokesRectangles() || !style.strokePaint || style.clip || style.stroke.dash.length != 0 ||
+      !isPlainColour(style.stroke.color))
+    return {};
+  AIBoolean isClosed = false;
+  check(sAIPath->GetPathClosed(art, &isClosed));
+  std::vector<AIPathSegment> segments = segmentsOf(art);
+  if (!isClosed || segments.size() != 4) return {};
+  for (AIPathSegment& segment : segments) {
+    convertSegment(canvas, segment);
+    if (!samePoint(segment.p, segment.in) || !samePoint(segment.p, segment.out)) return {};
+  }
+  const AIRealPoint &a = segments[0].p, &b = segments[1].p, &c = segments[2].p, &d = segments[3].p;
+  const bool isRectangle = a.v == b.v && b.h == c.h && c.v == d.v && d.h == a.h && a.h < b.h && a.v < d.v;
+  if (!isRectangle) return {};
+  return AIRealRect{a.h, a.v, c.h, c.v};
+}
+
 }  // namespace
 
 bool isInvisibleOutline(const Canvas& canvas, AIArtHandle art, short kind) {
@@ -196,12 +218,10 @@ void drawPath(Canvas& canvas, AIArtHandle art, int depth) {
   }
   writeSegments(canvas, art, depth);
   if (isMember) return;
-  if (canvas.hasPendingPathStyle) {
-    canvas.hasPendingPathStyle = false;
-    paintPath(canvas, canvas.pendingPathStyle, depth);
-  } else {
-    paintPath(canvas, style, depth);
-  }
+  const AIPathStyle paint = canvas.hasPendingPathStyle ? canvas.pendingPathStyle : style;
+  canvas.hasPendingPathStyle = false;
+  const std::optional<AIRealRect> rectangle = strokedRectangle(canvas, art, paint);
+  paintPath(canvas, paint, depth, rectangle ? &*rectangle : nullptr);
 }
 
 void drawCompoundPath(Canvas& canvas, AIArtHandle art, int depth) {
@@ -266,7 +286,7 @@ void writeSegments(Canvas& canvas, AIArtHandle art, int depth) {
   last.text.assign(statement.text());
 }
 
-void paintPath(Canvas& canvas, const AIPathStyle& style, int depth) {
+void paintPath(Canvas& canvas, const AIPathStyle& style, int depth, const AIRealRect* strokedRectangle) {
   if (style.clip) {
     writeCall(canvas, depth, ".clip();");
     return;
@@ -284,7 +304,17 @@ void paintPath(Canvas& canvas, const AIPathStyle& style, int depth) {
       canvas.currentState().strokeStyle = "gradient";
       writeCall(canvas, depth, ".strokeStyle = gradient;");
     }
-    writeCall(canvas, depth, ".stroke();");
+    if (!strokedRectangle) {
+      writeCall(canvas, depth, ".stroke();");
+      return;
+    }
+    const AIRealRect& r = *strokedRectangle;
+    const int decimals = pageFormat.coordinateDecimals();
+    Statement statement;
+    statement << "\n"
+              << indent(depth) << canvas.contextName << ".strokeRect(" << fixed(r.left, decimals) << ", "
+              << fixed(r.top, decimals) << ", " << fixed(r.right - r.left, decimals) << ", "
+              << fixed(r.bottom - r.top, decimals) << ");";
   }
 }
 

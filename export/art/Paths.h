@@ -14,7 +14,8 @@ void drawPath(Canvas& canvas, AIArtHandle art, int depth);
 void drawCompoundPath(Canvas& canvas, AIArtHandle art, int depth);
 // moveTo, then lineTo or bezierCurveTo per segment; a path without segments writes nothing.
 void writeSegments(Canvas& canvas, AIArtHandle art, int depth);
-void paintPath(Canvas& canvas, const AIPathStyle& style, int depth);
+// A stroked rectangle, if given, is stroked by strokeRect rather than by the path.
+void paintPath(Canvas& canvas, const AIPathStyle& style, int depth, const AIRealRect* strokedRectangle = nullptr);
 void writeStrokeStyle(Canvas& canvas, const AIStrokeStyle& stroke, int depth);
 
 }  // namespace CanvasExport

@@ -35,6 +35,9 @@ struct PageFormat {
   // The main canvas's backing store follows the screen's pixel density, and each picture (PNG
   // file) has a twin of twice the pixels, drawn instead on a screen of more than one pixel per unit.
   bool fitsScreenDensity() const { return isModern; }
+  // A stroked rectangle of four corners is stroked by strokeRect, which the browser draws as it
+  // draws an SVG rect's outline; the stroke of the same path differs at thin or odd widths.
+  bool strokesRectangles() const { return isModern; }
 };
 extern PageFormat pageFormat;
 

@@ -1,7 +1,7 @@
 // The page for current browsers (`lumetra export --modern`) against Chromium's drawing of the SVG:
 // a dashed stroke, an odd dash array of five entries (ten in all, as SVG repeats it), a multiplied
 // shape over a gradient, a multiplied group of overlapping shapes (blended as a whole), a
-// transformed pattern fill and gradient strokes, each in one
+// transformed pattern fill, gradient strokes and thin outlines of rect elements, each in one
 // tiny file under tests/fixtures/svg/modern, on an ordinary screen and on one of twice the density;
 // and pictures (tests/fixtures/svg/modern/pictures), drawn from the file made for the screen and
 // on the pixels their bounds touch.
@@ -21,8 +21,9 @@ const pictureFiles = (...names) => names.map((name) => ({ category: 'pictures', 
 
 // Solid dashes, a blend drawn normally, tiles placed by whole pixels or gradient strokes filled as
 // the area they cover cost these files 2% to 10%; a group whose children blend with one another
-// too, 6%; the odd array cut to six entries, 40%.
-test('the modern page draws dashes, blends, transformed patterns and gradient strokes as Chromium draws the SVG', async () => {
+// too, 6%; the odd array cut to six entries, 40%; rect outlines stroked as paths, 3.7% (the
+// browser all but fills a pixel that a thin outline of a rect runs round, as strokeRect does).
+test('the modern page draws dashes, blends, transformed patterns, gradient strokes and rect outlines as Chromium draws the SVG', async () => {
   const { context, close } = await launchBrowser();
   try {
     assert.deepEqual(await fixtureFailures(context, fixtureDir, 0.005, { minimum: 5, overWhite: true, exportArgs: modern }), []);

@@ -126,6 +126,48 @@ TEST(ModernPage, ABlendedGroupIsDrawnOnALayerCompositedWithItsMode) {
   EXPECT_THAT(modernPageOf(artList(blended("Blended", 1))), Not(HasSubstr("isolated")));
 }
 
+// The browser draws an SVG rect's outline as strokeRect draws it, which differs from the stroke of
+// the same path at thin or odd widths; an outline read from a rect runs from its top left corner
+// along the top first, and any other closed four-corner outline stays a path's stroke.
+TEST(ModernPage, AStrokedRectangleFromItsTopLeftCornerIsStrokedByStrokeRect) {
+  // Canvas corners (10, 20), (40, 20), (40, 35), (10, 35): artwork y is 100 minus the canvas's.
+  const std::vector<model::Point> fromTopLeft{{10, 80}, {40, 80}, {40, 65}, {10, 65}};
+  struct Case {
+    const char* name;
+    std::vector<model::Point> points;
+    bool isClosed;
+    std::vector<double> dashes;
+    bool isModern;
+    bool isStrokeRect;
+  };
+  for (const Case& c :
+       {Case{"rect", fromTopLeft, true, {}, true, true},
+        Case{"down first", {{10, 80}, {10, 65}, {40, 65}, {40, 80}}, true, {}, true, false},
+        Case{"other corner", {{40, 80}, {40, 65}, {10, 65}, {10, 80}}, true, {}, true, false},
+        Case{"open", fromTopLeft, false, {}, true, false}, Case{"dashed", fromTopLeft, true, {4, 2}, true, false},
+        Case{"original page", fromTopLeft, true, {}, false, false}}) {
+    auto path = polyline(c.points, c.isClosed);
+    path->style.isFilled = true;
+    path->style.fill = model::Colour::rgb(1, 0, 0);
+    path->style.isStroked = true;
+    path->style.stroke.width = 0.3;
+    path->style.stroke.colour = model::Colour::rgb(0, 0, 0);
+    path->style.stroke.dashes = c.dashes;
+    auto art = artList(named(std::move(path), "R"));
+    const std::string body = c.isModern ? modernBodyOf(std::move(art)) : bodyOf(std::move(art));
+    const std::string drawn = between(body, "// art/R", "// art/Frame");
+    // The fill is the path's in every case.
+    EXPECT_THAT(drawn, HasSubstr(".fill();")) << c.name;
+    if (c.isStrokeRect) {
+      EXPECT_THAT(drawn, HasSubstr(line("ctx.strokeRect(10.000, 20.000, 30.000, 15.000);"))) << c.name;
+      EXPECT_THAT(drawn, Not(HasSubstr(".stroke();"))) << c.name;
+    } else {
+      EXPECT_THAT(drawn, HasSubstr(".stroke();")) << c.name;
+      EXPECT_THAT(drawn, Not(HasSubstr("strokeRect"))) << c.name;
+    }
+  }
+}
+
 TEST(ModernPage, TheCanvasFollowsTheScreenDensityAndDrawsOnceThroughIt) {
   const std::string page = modernPageOf(artList(named(rectanglePath(10, 90, 40, 60), "R")));
   EXPECT_THAT(page,
