@@ -111,7 +111,13 @@ int writePageFile(const ExportRequest& request, const fs::path& page, std::vecto
     }
     const PageFileState before = PageFileState::of(page);
     SupportScriptSetAside oldScript(page, request.replacesSupportScript);
+    context.failure.clear();
     const AIErr error = plugin.exportTo(page.string());
+    // The host's own reason comes first: the plug-in only saw a failed call.
+    if (error != 0 && !context.failure.empty()) {
+      reportError(context.failure);
+      return exitFailure;
+    }
     // The plug-in tells the user why an export failed (a file it could not write) by an alert.
     if (error != 0 && context.alerts.size() > alertsBefore) {
       for (size_t i = alertsBefore; i < context.alerts.size(); ++i)

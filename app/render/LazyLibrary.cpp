@@ -1,7 +1,6 @@
 #include "app/render/LazyLibrary.h"
 
 #include <dlfcn.h>
-#include <stdexcept>
 #include <string>
 
 namespace lumetra::render {
@@ -9,9 +8,9 @@ namespace lumetra::render {
 void* librarySymbol(const char* library, const char* function) {
   // The system keeps one copy of a library however often it is opened, and this one for good.
   void* const handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) throw std::runtime_error(std::string("cannot load ") + library + ": " + dlerror());
+  if (handle == nullptr) throw MissingLibraryError(std::string("cannot load ") + library + ": " + dlerror());
   void* const symbol = dlsym(handle, function);
-  if (symbol == nullptr) throw std::runtime_error(std::string(library) + " has no " + function);
+  if (symbol == nullptr) throw MissingLibraryError(std::string(library) + " has no " + function);
   return symbol;
 }
 

@@ -2,11 +2,19 @@
 // their first use instead of when the program starts: loading them and all that they pull in took
 // several milliseconds of every run, a plain export of a drawing among them.
 #pragma once
+#include <stdexcept>
 
 namespace lumetra::render {
 
+// A library or one of its functions that cannot be had: the installation is broken, and what
+// needed it cannot be done at all (unlike art that merely fails to render).
+class MissingLibraryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The named function of the shared library (by its file name, as the system looks it up); throws
-// std::runtime_error when either cannot be found.
+// MissingLibraryError when either cannot be found.
 void* librarySymbol(const char* library, const char* function);
 
 inline constexpr const char* cairoLibrary = "libcairo.so.2";

@@ -23,6 +23,9 @@ struct HostContext {
   std::vector<std::string> menuGroups;
   std::vector<std::string> fileFormats;
   std::string pluginName;
+  // Why the host could not do what the plug-in asked, where the plug-in's answer to the failed
+  // call cannot say it (a library the picture renderer needs is missing): the run fails with it.
+  std::string failure;
 };
 
 // The one context of this host process.

@@ -2,13 +2,16 @@
 // PNG by the render service and written through a data filter.
 #include "host/suites/ImageSuites.h"
 
+#include <cerrno>
 #include <exception>
 
+#include "app/render/LazyLibrary.h"
 #include "app/render/PngRenderer.h"
 #include "app/suites/AllSuites.h"
 #include "app/suites/DataFilters.h"
 #include "app/suites/Handles.h"
 #include "app/suites/HostContext.h"
+#include "host/FileErrors.h"
 #include "host/JfifDensity.h"
 #include "host/ResultCodes.h"
 
@@ -106,6 +109,11 @@ const AIImageOptSuite imageOptSuite{
                                             : render::renderArt(*hostContext().document, *toArt(art), scale);
         auto count = static_cast<int32_t>(png.bytes.size());
         return writeToDataFilter(filter, reinterpret_cast<const char*>(png.bytes.data()), &count);
+      } catch (const render::MissingLibraryError& error) {
+        // Art that does not render leaves an empty picture and the export goes on; without the
+        // renderer no picture can be made, so the export must end: a file error ends it.
+        hostContext().failure = error.what();
+        return ai::fileErrorCode(ELIBACC);
       } catch (const std::exception&) {
         return kCantHappenErr;
       }

@@ -156,6 +156,21 @@ TEST_F(NothingLostTest, AFullDiskFailsTheExportAndLeavesTheFolderAsItWas) {
   fs::remove(noise);
 }
 
+// The picture renderer's library is opened on the first picture; a broken one found first on the
+// library path stands for one that is missing. The export says which library, exits non-zero and
+// leaves the folder as it was, instead of going on with empty pictures.
+TEST_F(NothingLostTest, AMissingRendererLibraryFailsTheExportAndLeavesTheFolderAsItWas) {
+  const fs::path libraries = fs::temp_directory_path() / ("lumetra-no-renderer-" + std::to_string(getpid()));
+  fs::create_directories(libraries);
+  writeFile(libraries / "librsvg-2.so.2", "not a library");
+  const FolderContents before = contentsOf(folder);
+  EXPECT_NE(exportTo(folder / "drawing.html", "export LD_LIBRARY_PATH='" + libraries.string() + "';"), 0);
+  const std::string messagesText = readFile(messages);
+  EXPECT_TRUE(messagesText.starts_with("lumetra: error: cannot load librsvg-2.so.2: ")) << messagesText;
+  EXPECT_EQ(contentsOf(folder), before);
+  fs::remove_all(libraries);
+}
+
 // Killed by the limit's signal while it writes the page, the export cannot clean up: its hidden
 // temporary files and the numbered pictures it finished may stay, but every file that was there
 // is as it was (logo.png too, which it was to replace).
