@@ -4,6 +4,7 @@
 #include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -89,20 +90,93 @@ class Rewriter {
   bool hasChanged_ = false;
 };
 
+using IdSet = std::unordered_set<std::string_view>;
+
+// The text with suffix after each url(#id) whose id is one of ids; quotes around the reference
+// are kept.
+std::string withSuffixedReferences(std::string_view text, const IdSet& ids, std::string_view suffix) {
+  std::string out;
+  std::size_t done = 0;
+  for (std::size_t at = text.find("url("); at != std::string_view::npos; at = text.find("url(", at)) {
+    at += 4;
+    std::size_t start = text.find_first_not_of(" \t\r\n\"'", at);
+    if (start == std::string_view::npos || text[start] != '#') continue;
+    ++start;
+    const std::size_t end = std::min(text.find_first_of(" \t\r\n\"')", start), text.size());
+    if (ids.count(text.substr(start, end - start)) == 0) continue;
+    out.append(text, done, end - done);
+    out += suffix;
+    done = end;
+  }
+  if (done == 0) return std::string(text);
+  out.append(text, done);
+  return out;
+}
+
+void collectIds(pugi::xml_node node, IdSet& ids) {
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() != pugi::node_element) continue;
+    if (const char* id = child.attribute("id").value(); *id) ids.insert(id);
+    collectIds(child, ids);
+  }
+}
+
+void suffixIds(pugi::xml_node node, const IdSet& ids, std::string_view suffix) {
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() != pugi::node_element) continue;
+    for (pugi::xml_attribute attribute : child.attributes()) {
+      const std::string_view name = attribute.name(), value = attribute.value();
+      std::string changed;
+      if (name == "id" && ids.count(value) != 0) {
+        changed = std::string(value) + std::string(suffix);
+      } else if ((name == "href" || name == "xlink:href") && value.starts_with('#') &&
+                 ids.count(value.substr(1)) != 0) {
+        changed = std::string(value) + std::string(suffix);
+      } else if (value.find("url(") != std::string_view::npos) {
+        changed = withSuffixedReferences(value, ids, suffix);
+        if (changed == value) continue;
+      } else {
+        continue;
+      }
+      attribute.set_value(changed.c_str());
+    }
+    suffixIds(child, ids, suffix);
+  }
+}
+
+constexpr unsigned fragmentParsing = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment;
+
+std::string markupOf(const pugi::xml_document& fragment) {
+  std::ostringstream out;
+  fragment.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+  return std::move(out).str();
+}
+
 }  // namespace
+
+std::string withIdSuffix(const std::string& markup, std::string_view suffix,
+                         std::initializer_list<std::string*> references) {
+  pugi::xml_document fragment;
+  if (!fragment.load_buffer(markup.data(), markup.size(), fragmentParsing)) return markup;
+  // The ids are views into the parsed text, which renaming replaces: keep copies.
+  IdSet viewed;
+  collectIds(fragment, viewed);
+  const std::vector<std::string> copies(viewed.begin(), viewed.end());
+  const IdSet ids(copies.begin(), copies.end());
+  suffixIds(fragment, ids, suffix);
+  for (std::string* reference : references)
+    *reference = withSuffixedReferences(*reference, ids, suffix);
+  return markupOf(fragment);
+}
 
 std::string withBrowserFilterSteps(const std::string& markup, double pixelsX, double pixelsY) {
   pugi::xml_document fragment;
-  if (!fragment.load_buffer(markup.data(), markup.size(),
-                            pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment))
-    return markup;
+  if (!fragment.load_buffer(markup.data(), markup.size(), fragmentParsing)) return markup;
   Rewriter rewriter(pixelsX, pixelsY);
   rewriter.filters(fragment);
   // Markup the steps leave alone is drawn from the very text it came as.
   if (!rewriter.hasChanged()) return markup;
-  std::ostringstream out;
-  fragment.save(out, "", pugi::format_raw | pugi::format_no_declaration);
-  return std::move(out).str();
+  return markupOf(fragment);
 }
 
 }  // namespace lumetra::render

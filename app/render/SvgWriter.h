@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -74,6 +75,8 @@ class SvgWriter {
   double pixelsPerUnit_;
   std::string importedDefs_;
   std::unordered_set<std::string> importedDefsSeen_;
+  // Imported markup changed to the browser's filter steps, by the number its ids are suffixed with.
+  std::unordered_map<std::string, std::size_t> steppedDefs_;
   std::string defs_;
   int idCount_ = 0;
   std::vector<int> openDefinitions_;

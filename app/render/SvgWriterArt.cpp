@@ -28,17 +28,24 @@ void SvgWriter::writeVisibleArt(const model::Art& art, std::string& out) {
     closing = "</g>";
   }
   const model::Matrix& space = art.render->space;
-  if (space.b == 0 && space.c == 0)
-    addImportedDefs(withBrowserFilterSteps(art.render->defs, std::abs(space.a) * pixelsPerUnit_,
-                                           std::abs(space.d) * pixelsPerUnit_));
-  else
-    addImportedDefs(art.render->defs);
-  if (!art.render->filter.empty() || !art.render->mask.empty()) {
+  std::string filter = art.render->filter, mask = art.render->mask;
+  std::string defs = space.b == 0 && space.c == 0
+                         ? withBrowserFilterSteps(art.render->defs, std::abs(space.a) * pixelsPerUnit_,
+                                                  std::abs(space.d) * pixelsPerUnit_)
+                         : art.render->defs;
+  if (defs != art.render->defs) {
+    // Objects drawn at other scales may share the source's filter, each with steps of its own:
+    // every stepped copy takes ids of its own, the same copy the same ones.
+    const auto variant = steppedDefs_.try_emplace(defs, steppedDefs_.size() + 1).first->second;
+    defs = withIdSuffix(defs, "-steps" + std::to_string(variant), {&filter, &mask});
+  }
+  addImportedDefs(defs);
+  if (!filter.empty() || !mask.empty()) {
     // The source's filters and masks work in its element's user space: go there and back again.
     out += "<g";
     svg::appendMatrixAttribute(out, "transform", art.render->space);
-    if (!art.render->filter.empty()) svg::appendAttribute(out, "filter", art.render->filter);
-    if (!art.render->mask.empty()) svg::appendAttribute(out, "mask", art.render->mask);
+    if (!filter.empty()) svg::appendAttribute(out, "filter", filter);
+    if (!mask.empty()) svg::appendAttribute(out, "mask", mask);
     out += "><g";
     svg::appendMatrixAttribute(out, "transform", inverted(art.render->space));
     out += '>';

@@ -45,5 +45,21 @@ TEST(BrowserFilterSteps, OffsetsMoveByWholePixelsAndSmallBlursAreNone) {
   }
 }
 
+// A stepped copy's ids and every reference to them, quoted or not, in the markup and in the
+// object's filter and mask values; other ids and references stay.
+TEST(BrowserFilterSteps, IdSuffixReachesEveryReference) {
+  std::string filter = "url('#f') url(#other)";
+  std::string mask = "url( \"#m\" )";
+  const std::string markup =
+      R"svg(<filter id="f"><feImage href="#g"/></filter><mask id="m"><rect filter="url(#f)" fill="url(#x)"/></mask>)svg"
+      R"svg(<linearGradient id="g" xlink:href="#g"/>)svg";
+  EXPECT_EQ(
+      withIdSuffix(markup, "-s1", {&filter, &mask}),
+      R"svg(<filter id="f-s1"><feImage href="#g-s1"/></filter><mask id="m-s1"><rect filter="url(#f-s1)" fill="url(#x)"/>)svg"
+      R"svg(</mask><linearGradient id="g-s1" xlink:href="#g-s1"/>)svg");
+  EXPECT_EQ(filter, "url('#f-s1') url(#other)");
+  EXPECT_EQ(mask, "url( \"#m-s1\" )");
+}
+
 }  // namespace
 }  // namespace lumetra::render

@@ -175,5 +175,28 @@ TEST(EffectsRendering, SharedImportedDefinitionsAreWrittenOnce) {
   EXPECT_GT(render(document, art).atArtwork(15, 5).alpha, 100);
 }
 
+// One source filter shared by an object drawn at a fifth of its size (a blur of 0.4 pixels,
+// which the browser leaves out) and one drawn at full size (2 pixels, blurred): each keeps its
+// own steps, whichever is written first.
+TEST(EffectsRendering, ASharedFilterKeepsItsStepsAtEachObjectsScale) {
+  for (const bool isSmallFirst : {true, false}) {
+    SCOPED_TRACE(isSmallFirst);
+    model::Document document;
+    auto small = rectangle(0, 0, 10, 10);
+    auto large = rectangle(30, 0, 40, 10);
+    for (Art* art : {small.get(), large.get()}) {
+      art->render->defs = R"(<filter id="soft"><feGaussianBlur stdDeviation="2"/></filter>)";
+      art->render->filter = "url(#soft)";
+    }
+    small->render->space = {0.2, 0, 0, -0.2, 0, 0};
+    auto frame = rectangle(-10, -10, 50, 20, Colour::none());
+    const Art& art = place(document, isSmallFirst ? groupOf(std::move(large), std::move(small), std::move(frame))
+                                                  : groupOf(std::move(small), std::move(large), std::move(frame)));
+    const Rendered out = render(document, art);
+    EXPECT_TRUE(isNear(out.atArtwork(11, 5), transparent));
+    EXPECT_GT(out.atArtwork(41, 5).alpha, 20);
+  }
+}
+
 }  // namespace
 }  // namespace lumetra::render::testing
