@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -38,7 +39,12 @@ class BlockWriter {
     file_ = &file;
     error_ = kNoErr;
     isStopping_ = false;
-    thread_ = std::thread([this] { run(); });
+    try {
+      thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+      // Without a thread of its own (the system has none to give) the blocks are written as
+      // they are handed over, as before there was one.
+    }
   }
 
   // Everything handed over is written (or the first failure known) once this returns.
@@ -54,6 +60,11 @@ class BlockWriter {
 
   // The block is queued and an empty one returned, waiting for the writer while all are in flight.
   Block hand(Block block) {
+    if (!thread_.joinable()) {
+      if (error_ == kNoErr) error_ = durable::writeText(*file_, block.data.get(), block.size);
+      block.size = 0;
+      return block;
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     queued_.push_back(std::move(block));
     changed_.notify_all();
