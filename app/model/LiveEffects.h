@@ -42,6 +42,10 @@ inline constexpr const char* opacityPictureEffect = "SVG Opacity";
 inline constexpr const char* blendPictureEffect = "SVG Blend";
 // and a filter other than a drop shadow.
 inline constexpr const char* filterPictureEffect = "SVG Filter";
+// A filter picture's parameter, 1 when the filter lights a surface (feDiffuseLighting,
+// feSpecularLighting): the browser lights at one pixel per unit on any screen, so a finer picture
+// for dense screens would not look as it does (export/art/RenderDecision.h).
+inline constexpr const char* filterLightingKey = "lighting";
 
 inline constexpr const char* pictureEffects[] = {paintPictureEffect, opacityPictureEffect, blendPictureEffect,
                                                  filterPictureEffect};

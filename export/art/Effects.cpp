@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "export/art/Colours.h"
 #include "export/art/RenderDecision.h"
@@ -79,6 +80,21 @@ void readColour(AIDictionaryRef dictionary, AIDictKey key, AIColor& field) {
   sAIEntry->Release(entry);
 }
 
+// The live effects applied to the whole art after its paint, valid while parser lives; an effect
+// the parser cannot hand over is none. Empty when the art has no style.
+std::vector<AIParserLiveEffect> postEffects(AIArtHandle art, const StyleParser& parser) {
+  AIArtStyleHandle style = nullptr;
+  if (sAIArtStyle->GetArtStyle(art, &style) != kNoErr || style == nullptr) return {};
+  if (parser.get() == nullptr || sAIArtStyleParser->ParseStyle(parser.get(), style) != kNoErr) return {};
+  int32_t count = 0;
+  if (sAIArtStyleParser->CountPostEffects(parser.get(), &count) != kNoErr || count <= 0) return {};
+  std::vector<AIParserLiveEffect> effects(static_cast<size_t>(count), nullptr);
+  for (int32_t i = 0; i < count; ++i)
+    if (sAIArtStyleParser->GetNthPostEffect(parser.get(), i, &effects[static_cast<size_t>(i)]) != kNoErr)
+      effects[static_cast<size_t>(i)] = nullptr;
+  return effects;
+}
+
 void readShadow(AIDictionaryRef dictionary, DropShadow& shadow) {
   for (KeyIterator keys(dictionary); !keys.atEnd(); keys.next()) {
     const AIDictKey key = keys.key();
@@ -119,16 +135,11 @@ EffectAnalysis analyzeEffects(AIArtHandle art, int depth) {
   EffectAnalysis result;
   AIBlendingMode mode = 0;
   if (sAIBlendStyle->GetBlendingMode(art, &mode) == kNoErr) result.mode = mode;
-  AIArtStyleHandle style = nullptr;
-  if (sAIArtStyle->GetArtStyle(art, &style) != kNoErr || style == nullptr) return result;
   StyleParser parser;
-  if (parser.get() == nullptr || sAIArtStyleParser->ParseStyle(parser.get(), style) != kNoErr) return result;
-  int32_t count = 0;
-  if (sAIArtStyleParser->CountPostEffects(parser.get(), &count) != kNoErr) return result;
-  result.count = count;
-  for (int32_t i = 0; i < count; ++i) {
-    AIParserLiveEffect effect = nullptr;
-    if (sAIArtStyleParser->GetNthPostEffect(parser.get(), i, &effect) != kNoErr || effect == nullptr) continue;
+  const std::vector<AIParserLiveEffect> effects = postEffects(art, parser);
+  result.count = static_cast<int>(effects.size());
+  for (const AIParserLiveEffect effect : effects) {
+    if (effect == nullptr) continue;
     const std::string name = effectName(effect);
     if (debugMode) pageStream << "\n" << indent(depth) << "// Live Effect name = " << commentSafe(name);
     if (!isCanvasEffect(name)) {
@@ -146,6 +157,24 @@ EffectAnalysis analyzeEffects(AIArtHandle art, int depth) {
     }
   }
   return result;
+}
+
+bool isLitByFilter(AIArtHandle art) {
+  StyleParser parser;
+  for (const AIParserLiveEffect effect : postEffects(art, parser)) {
+    AIDictionaryRef params = nullptr;
+    if (effect == nullptr || sAIArtStyleParser->GetLiveEffectParams(effect, &params) != kNoErr || params == nullptr)
+      continue;
+    for (KeyIterator keys(params); !keys.atEnd(); keys.next()) {
+      const AIDictKey key = keys.key();
+      const char* name = nullptr;
+      if (key == nullptr || sAIDictionary->GetKeyString(key, &name) != kNoErr || name == nullptr) continue;
+      double lighting = 0;
+      if (name == filterLightingKey) readReal(params, key, lighting);
+      if (lighting != 0) return true;
+    }
+  }
+  return false;
 }
 
 void writeBlendComment(int mode, int depth) {

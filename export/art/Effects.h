@@ -26,6 +26,9 @@ struct EffectAnalysis {
 bool hasOpacityMask(AIArtHandle art, int depth);
 // Names every effect in debug mode.
 EffectAnalysis analyzeEffects(AIArtHandle art, int depth);
+// A live effect of the art lights a surface (its "lighting" parameter): the browser lights at one
+// pixel per unit whatever the screen's density.
+bool isLitByFilter(AIArtHandle art);
 void writeBlendComment(int mode, int depth);
 // The composite operation of a blending mode other than normal, for the level the object is drawn at.
 void writeBlendMode(Canvas& canvas, int mode, int depth);

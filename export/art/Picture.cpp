@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "export/art/Effects.h"
 #include "export/art/ImageDrawing.h"
 #include "export/page/PageStream.h"
 #include "export/page/Resources.h"
@@ -47,7 +48,9 @@ Picture writePicture(Canvas& canvas, AIArtHandle art, const std::string& fileNam
   Picture picture;
   picture.png = writePng(art, resources.folder + fileName, resources.pictures, area);
   picture.image = &addPictureImage(resources, fileName, art);
-  if (!pageFormat.fitsScreenDensity() || !resources.pictures.takePicture()) return picture;
+  // A lit surface has no finer twin: the dense screen enlarges the one picture, as the browser
+  // enlarges its lighting.
+  if (!pageFormat.fitsScreenDensity() || isLitByFilter(art) || !resources.pictures.takePicture()) return picture;
   const std::string denseName = denseFileName(fileName);
   if (writeDensePng(art, resources.folder + denseName, resources.pictures, picture.png)) {
     picture.dense = &addPictureImage(resources, denseName, art);

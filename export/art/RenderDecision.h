@@ -12,6 +12,9 @@ namespace CanvasExport {
 // for "a live effect other than a drop shadow". The host application's side of this is
 // app/model/LiveEffects.h.
 inline constexpr std::string_view dropShadowEffectName = "Adobe Drop Shadow";
+// A picture effect's parameter: not 0 when its filter lights a surface, which the browser does at
+// one pixel per unit on any screen, so the picture gets no finer twin for dense screens.
+inline constexpr std::string_view filterLightingKey = "lighting";
 inline bool isCanvasEffect(std::string_view effectName) {
   return effectName == dropShadowEffectName;
 }

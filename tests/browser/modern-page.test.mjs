@@ -7,6 +7,7 @@
 // on the pixels their bounds touch.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
 import path from 'node:path';
 import { PNG } from 'pngjs';
 import { exportPage, freshFolder, launchBrowser, openPage, projectRoot } from './support/browser.mjs';
@@ -64,6 +65,21 @@ test('pictures are drawn from the file made for the screen\'s density', async ()
     } finally {
       await close();
     }
+  }
+});
+
+// Chromium lights a surface at one pixel per unit whatever the screen and enlarges it: a lit
+// surface's twin at two pixels per unit differs by 19% on a dense screen; the one picture enlarged
+// by the canvas, by 1.2% (at the steep edges of the surface, where the two enlarge differently).
+test('a lit surface is drawn from its one picture on a dense screen', async () => {
+  const { context, close } = await launchBrowser({ deviceScaleFactor: 2 });
+  try {
+    const results = await compareFiles(context, pictureFiles('lit-surface.svg'), { exportArgs: modern, scale: 2 });
+    assert.deepEqual(failuresOf(results, 0.02, { overWhite: true }), []);
+    const page = exportPage(pictureFiles('lit-surface.svg')[0].file, path.join(freshFolder(), 'lit.html'), { modern: true });
+    assert.deepEqual(readdirSync(path.dirname(page)).filter((name) => name.endsWith('.png')), ['image1.png']);
+  } finally {
+    await close();
   }
 });
 

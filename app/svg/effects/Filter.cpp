@@ -189,6 +189,18 @@ std::unique_ptr<model::Art> applyFilter(FilterPlan plan, const ComputedStyle& st
   return group;
 }
 
+namespace {
+
+bool lights(pugi::xml_node filter) {
+  for (const pugi::xml_node primitive : filter.children()) {
+    const std::string_view name = localName(primitive);
+    if (name == "feDiffuseLighting" || name == "feSpecularLighting") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const ComputedStyle& style, const Matrix& ctm) {
   FilterPlan plan;
   plan.pageArea = context.pageArea;
@@ -221,6 +233,8 @@ FilterPlan planFilter(ImportContext& context, pugi::xml_node element, const Comp
   for (std::size_t at = rest.find("url("); at != std::string_view::npos; at = rest.find("url(", at + 4))
     if (const auto each = parseLocalUrl(rest.substr(at, rest.find(')', at) - at + 1)))
       if (const pugi::xml_node node = context.find(*each)) plan.filters.push_back(node);
+  if (std::any_of(plan.filters.begin(), plan.filters.end(), lights))
+    plan.effect.parameters.emplace_back(model::filterLightingKey, 1.0);
   plan.elementImages = findElementImages(context, plan.filters);
   plan.markup.defs = elementMarkup(context, plan.filters, wrapperRedirects(plan.elementImages));
   plan.markup.filter = style.filter;

@@ -35,5 +35,26 @@ TEST(PictureContract, TheHostsDropShadowIsDrawnOnTheCanvasFromEveryKey) {
   EXPECT_THAT(body, Not(HasSubstr("drawImage")));
 }
 
+// The modern page draws a picture's twin on dense screens, but not a lit surface's.
+TEST(PictureContract, TheHostsLightingKeyLeavesTheModernPictureWithoutATwin) {
+  for (const bool isLit : {false, true}) {
+    auto art = named(rectanglePath(10, 90, 40, 60, model::Colour::rgb(0, 0, 1)), "S");
+    model::LiveEffect effect{model::filterPictureEffect, {{"filter", std::string("url(#f)")}}};
+    if (isLit) effect.parameters.emplace_back(model::filterLightingKey, 1.0);
+    art->effects.push_back(std::move(effect));
+    auto document = documentOf(artList(std::move(art)));
+    document.pageFormat = model::PageFormat::Modern;
+    TestHost host(document);
+    const std::string page = host.exportPage(false);
+    EXPECT_THAT(page, HasSubstr("image1.png")) << isLit;
+    if (isLit) {
+      EXPECT_THAT(page, Not(HasSubstr("-2x.png"))) << isLit;
+      EXPECT_THAT(page, Not(HasSubstr("picture(\"image1\""))) << isLit;
+    } else {
+      EXPECT_THAT(page, HasSubstr("image1-2x.png")) << isLit;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumetra::testing::art

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "ImportFixture.h"
+#include "app/model/LiveEffects.h"
 
 namespace lumetra::svg::testing {
 namespace {
@@ -132,6 +133,17 @@ TEST(SvgImportStructure, OtherFiltersAreRenderedFromTheSourceMarkup) {
   // The picture covers the filter region in whole pixels: -10% .. 120% of the 10 × 10 box.
   EXPECT_DOUBLE_EQ(art.bounds.left, -1);
   EXPECT_DOUBLE_EQ(art.bounds.right, 11);
+  // A chain with a lighting filter tells the exporter that it lights, which the browser does at one
+  // pixel per unit on any screen; the blur alone does not.
+  const auto lights = [](const model::Art& a) {
+    return std::any_of(a.effects[0].parameters.begin(), a.effects[0].parameters.end(),
+                       [](const auto& p) { return p.first == model::filterLightingKey; });
+  };
+  EXPECT_FALSE(lights(art));
+  const auto& lit = imported.art("lit");
+  ASSERT_EQ(lit.effects.size(), 1u);
+  EXPECT_TRUE(lights(lit));
+  EXPECT_DOUBLE_EQ(parameter(lit.effects[0], model::filterLightingKey), 1);
 }
 
 // Filter functions paint as far as the browser sizes their region: a blur three deviations out,
