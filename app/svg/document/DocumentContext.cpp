@@ -7,18 +7,6 @@ namespace lumetra::svg {
 
 namespace {
 
-template <typename Visit>
-void forEachElement(pugi::xml_node root, Visit visit) {
-  std::vector<pugi::xml_node> stack{root};
-  while (!stack.empty()) {
-    const pugi::xml_node node = stack.back();
-    stack.pop_back();
-    visit(node);
-    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
-      if (child.type() == pugi::node_element) stack.push_back(child);
-  }
-}
-
 StyleSheet documentStyleSheet(const XmlFile& xml, Diagnostics& diagnostics) {
   StyleSheet sheet;
   forEachElement(xml.root(), [&](pugi::xml_node node) {

@@ -1,7 +1,6 @@
 #include "app/svg/document/ImportContext.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace lumetra::svg {
 
@@ -21,15 +20,10 @@ pugi::xml_node ImportContext::find(const std::string& id) const {
 
 void ImportContext::indexIds() const {
   ids_.reserve(xml.elementCount());
-  // Depth first in document order, so that the first of a repeated id is kept.
-  std::vector<pugi::xml_node> stack{xml.root()};
-  while (!stack.empty()) {
-    const pugi::xml_node node = stack.back();
-    stack.pop_back();
+  // In document order, so that the first of a repeated id is kept.
+  forEachElement(xml.root(), [&](pugi::xml_node node) {
     if (const char* id = node.attribute("id").value(); *id) ids_.emplace(id, node);
-    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
-      if (child.type() == pugi::node_element) stack.push_back(child);
-  }
+  });
   isIdIndexed_ = true;
 }
 

@@ -49,4 +49,18 @@ std::string_view localName(pugi::xml_node node);
 // An element of another namespace (editor data such as sodipodi:namedview), which is not SVG.
 bool isForeignElement(pugi::xml_node node);
 
+// Visits root and every element below it in document order, without recursion: a deep tree must
+// not exhaust the stack.
+template <typename Visit>
+void forEachElement(pugi::xml_node root, Visit visit) {
+  std::vector<pugi::xml_node> stack{root};
+  while (!stack.empty()) {
+    const pugi::xml_node node = stack.back();
+    stack.pop_back();
+    visit(node);
+    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
+      if (child.type() == pugi::node_element) stack.push_back(child);
+  }
+}
+
 }  // namespace lumetra::svg
