@@ -95,18 +95,25 @@ std::vector<AIParserLiveEffect> postEffects(AIArtHandle art, const StyleParser& 
   return effects;
 }
 
-void readShadow(AIDictionaryRef dictionary, DropShadow& shadow) {
+// Calls read(name, key) for each key of the dictionary whose name the host gives.
+template <typename Read>
+void forEachNamedKey(AIDictionaryRef dictionary, Read read) {
   for (KeyIterator keys(dictionary); !keys.atEnd(); keys.next()) {
     const AIDictKey key = keys.key();
     const char* name = nullptr;
     if (key == nullptr || sAIDictionary->GetKeyString(key, &name) != kNoErr || name == nullptr) continue;
-    const std::string_view keyName(name);
+    read(std::string_view(name), key);
+  }
+}
+
+void readShadow(AIDictionaryRef dictionary, DropShadow& shadow) {
+  forEachNamedKey(dictionary, [&](std::string_view keyName, AIDictKey key) {
     if (keyName == "horz") readReal(dictionary, key, shadow.horz);
     if (keyName == "vert") readReal(dictionary, key, shadow.vert);
     if (keyName == "blur") readReal(dictionary, key, shadow.blur);
     if (keyName == "opac") readReal(dictionary, key, shadow.opac);
     if (keyName == "sclr") readColour(dictionary, key, shadow.sclr);
-  }
+  });
 }
 
 std::string effectName(AIParserLiveEffect effect) {
@@ -165,14 +172,11 @@ bool isLitByFilter(AIArtHandle art) {
     AIDictionaryRef params = nullptr;
     if (effect == nullptr || sAIArtStyleParser->GetLiveEffectParams(effect, &params) != kNoErr || params == nullptr)
       continue;
-    for (KeyIterator keys(params); !keys.atEnd(); keys.next()) {
-      const AIDictKey key = keys.key();
-      const char* name = nullptr;
-      if (key == nullptr || sAIDictionary->GetKeyString(key, &name) != kNoErr || name == nullptr) continue;
-      double lighting = 0;
-      if (name == filterLightingKey) readReal(params, key, lighting);
-      if (lighting != 0) return true;
-    }
+    double lighting = 0;
+    forEachNamedKey(params, [&](std::string_view keyName, AIDictKey key) {
+      if (keyName == filterLightingKey) readReal(params, key, lighting);
+    });
+    if (lighting != 0) return true;
   }
   return false;
 }
