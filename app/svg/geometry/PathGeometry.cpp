@@ -3,32 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/model/CubicSpan.h"
+
 namespace lumetra::svg {
 
 namespace {
 
 bool isFinite(Point p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-// Parameters in (0, 1) where one coordinate of a cubic has a zero derivative.
-void extremaParameters(double p0, double p1, double p2, double p3, double out[2], int& count) {
-  const double a = -p0 + 3 * p1 - 3 * p2 + p3;
-  const double b = 2 * (p0 - 2 * p1 + p2);
-  const double c = p1 - p0;
-  count = 0;
-  auto keep = [&](double t) {
-    if (t > 0 && t < 1) out[count++] = t;
-  };
-  if (std::abs(a) < 1e-12) {
-    if (std::abs(b) > 1e-12) keep(-c / b);
-    return;
-  }
-  const double disc = b * b - 4 * a * c;
-  if (disc < 0) return;
-  const double root = std::sqrt(disc);
-  keep((-b + root) / (2 * a));
-  keep((-b - root) / (2 * a));
 }
 
 }  // namespace
@@ -76,14 +58,13 @@ Box geometryBounds(const PathGeometry& geometry) {
     Point previous = subpath.start;
     for (const auto& s : subpath.segments) {
       box.include(s.end);
-      double ts[2];
-      int count = 0;
-      extremaParameters(previous.x, s.c1.x, s.c2.x, s.end.x, ts, count);
-      for (int i = 0; i < count; ++i)
-        box.include(cubicAt(previous, s, ts[i]));
-      extremaParameters(previous.y, s.c1.y, s.c2.y, s.end.y, ts, count);
-      for (int i = 0; i < count; ++i)
-        box.include(cubicAt(previous, s, ts[i]));
+      model::Extrema x, y;
+      model::addCubicExtrema(previous.x, s.c1.x, s.c2.x, s.end.x, x);
+      model::addCubicExtrema(previous.y, s.c1.y, s.c2.y, s.end.y, y);
+      for (const model::Extrema& extrema : {x, y}) {
+        for (int i = 0; i < extrema.count; ++i)
+          box.include(cubicAt(previous, s, extrema.t[i]));
+      }
       previous = s.end;
     }
   }
